@@ -1,0 +1,44 @@
+#include "engine/core/Resources.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+#include <map>
+
+namespace bw {
+
+namespace {
+std::map<std::string, ResourceBuilder, std::less<>>& Builders() {
+    static std::map<std::string, ResourceBuilder, std::less<>> builders;
+    return builders;
+}
+
+// Loaded templates belong to the running World and go with it.
+struct ResourceCache : EngineSystem {
+    std::map<std::string, Ref<GameObject>, std::less<>> loaded;
+};
+}  // namespace
+
+void Resources::Register(std::string path, ResourceBuilder builder) { Builders()[std::move(path)] = std::move(builder); }
+
+bool Resources::Has(std::string_view path) { return Builders().find(path) != Builders().end(); }
+
+GameObject* Resources::Load(std::string_view path) {
+    World& world = World::Current();
+    auto* cache = world.GetSystem<ResourceCache>();
+    if (!cache) cache = world.AddSystem<ResourceCache>();
+    if (auto it = cache->loaded.find(path); it != cache->loaded.end() && it->second) return it->second.get();
+    auto b = Builders().find(path);
+    if (b == Builders().end()) {
+        Debug::LogWarningf("Resource not found: {}", path);
+        return nullptr;
+    }
+    GameObject* root = b->second();
+    if (root) cache->loaded[std::string(path)] = root;
+    return root;
+}
+
+}  // namespace bw

@@ -1,0 +1,224 @@
+// One running engine: the loaded scenes and their objects, the clock, the routines and the systems,
+// and the frame loop. Exactly one World exists at a time; game code reaches it through the static
+// facades (Time, SceneManager, GameObject::Find...). Tests and the simulator drive it with Step(dt).
+//
+// One frame, in this order:
+//  0. a scene load asked for last frame takes effect
+//  1. fixed steps due by game time: FixedUpdate, routines waiting for a fixed step, physics
+//  2. input sampled
+//  3. Start for new components, then Update; routines waiting for the next frame, seconds or a condition
+//  4. animation   5. LateUpdate   6. render, then the overlay passes (OnGUI)
+//  7. routines waiting for the end of the frame   8. deferred destruction
+#pragma once
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace bw {
+
+class Component;
+class GameObject;
+class Object;
+
+namespace detail {
+
+enum class WaitKind { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, Routine };
+
+struct RoutineState {
+    Routine::Handle handle;
+    std::shared_ptr<Lifeline> owner;  // the component it belongs to; null for engine routines
+    bool hasOwner = false;
+    WaitKind wait = WaitKind::None;
+    int64_t resumeTick = 0;
+    int64_t startFrame = 0;
+    uint64_t waitSerial = 0;
+    std::function<bool()> until;
+    std::vector<std::shared_ptr<RoutineState>> waiters;
+    std::shared_ptr<RoutineState> nestedChild;  // started by co_await, stops with this one
+    bool running = false;
+    bool done = false;
+    bool stopped = false;
+    uint64_t seq = 0;
+};
+
+}  // namespace detail
+
+struct WorldOptions {
+    uint32_t seed = 0;
+    bool headless = true;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+
+    // Runs one frame in which `dt` seconds of real time have passed. Never sleeps.
+    void Step(float dt);
+
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = system.get();
+        systemsByType_[std::type_index(typeid(T))] = raw;
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Routines not tied to a component (engine services).
+    Coroutine StartRoutine(Routine routine, Component* owner = nullptr);
+    void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
+    void StopRoutinesOf(const Component* owner);
+    size_t liveRoutineCount() const { return routines_.size(); }
+
+    // Walks every live, active object of the loaded scenes in creation order.
+    void ForEachActiveObject(const std::function<bool(GameObject*)>& visit) const;
+    // Every live object of one scene, active or not, in creation order.
+    void ForEachObjectOf(const Scene* scene, const std::function<void(GameObject*)>& visit) const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // --- used by the engine's own classes ---
+    struct Clock {
+        int64_t gameTicks = 0;
+        int64_t fixedTicks = 0;
+        int64_t unscaledTicks = 0;
+        int64_t accumulatorTicks = 0;
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        float timeScale = 1.0f;
+        float fixedDeltaTime = 0.02f;
+        float maximumDeltaTime = 1.0f / 3.0f;
+        int frameCount = 0;
+        bool inFixedStep = false;
+    };
+    Clock& clock() { return clock_; }
+
+    GameObject* NewObject(std::string name, Scene* scene);
+    void RegisterComponent(Component* c);
+    void MarkForDestroy(Object* object, float delay);
+    void DestroyNow(Object* object);
+    void Activate(GameObject* object);  // runs Awake/OnEnable as the object's hierarchy becomes active
+    void RunAwakeAndEnable(Component* c);
+    void RunDisable(Component* c);
+    void SetComponentEnabled(Component* c, bool value);
+
+    void WaitNextFrame(detail::RoutineState* s);
+    void WaitSeconds(detail::RoutineState* s, float seconds, bool realtime);
+    void WaitEndOfFrame(detail::RoutineState* s);
+    void WaitFixedUpdate(detail::RoutineState* s);
+    void WaitCondition(detail::RoutineState* s, std::function<bool()> condition);
+    // Starts `child` under the owner of `parent`; returns true when the parent must wait for it.
+    bool StartNested(detail::RoutineState* parent, Routine::Handle child);
+    bool AddWaiter(detail::RoutineState* waiter, const std::shared_ptr<detail::RoutineState>& target);
+
+    // Scenes (the builders are registered process-wide with SceneManager)
+    void RequestLoad(std::string name, int buildIndex, SceneBuilder builder,
+                     std::shared_ptr<AsyncOperationState> async);
+    Scene* activeScene() const { return activeScene_; }
+    Scene* dontDestroyScene() { return &dontDestroyScene_; }
+    std::vector<Scene*> loadedScenes();
+    void MoveToScene(GameObject* root, Scene* scene);
+
+private:
+    struct PendingLoad {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+        std::shared_ptr<AsyncOperationState> async;
+        int framesWaited = 0;
+    };
+    struct TimedWait {
+        int64_t tick;
+        uint64_t seq;
+        uint64_t serial;
+        std::shared_ptr<detail::RoutineState> state;
+        bool operator>(const TimedWait& o) const { return tick != o.tick ? tick > o.tick : seq > o.seq; }
+    };
+    using TimedQueue = std::priority_queue<TimedWait, std::vector<TimedWait>, std::greater<>>;
+    struct WaitEntry {
+        uint64_t serial;
+        std::shared_ptr<detail::RoutineState> state;
+    };
+
+    void ProcessSceneLoads();
+    void ActivateScene(const PendingLoad& load);
+    void RunFixedSteps(int64_t scaledTicks);
+    void RunStarts();
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
+    void ResumeList(std::vector<WaitEntry>& list, bool requireLaterFrame);
+    void ResumeTimed(TimedQueue& queue, int64_t now);
+    void ResumeConditions();
+    void Resume(const std::shared_ptr<detail::RoutineState>& s);
+    void Finish(const std::shared_ptr<detail::RoutineState>& s);
+    void ReleaseFrame(detail::RoutineState& s);
+    bool OwnerGone(const detail::RoutineState& s) const;
+    std::shared_ptr<detail::RoutineState> Adopt(Routine::Handle handle, std::shared_ptr<Lifeline> owner, bool hasOwner);
+    WaitEntry Enlist(detail::RoutineState* s, detail::WaitKind kind);
+    std::shared_ptr<detail::RoutineState> Shared(detail::RoutineState* s) const;
+    void ProcessDestruction();
+    void RemoveObject(GameObject* object);
+    void RemoveComponent(Component* c);
+    void CompactRegistries();
+    void UnloadScene(Scene& scene);
+    void CallSafely(Component* c, void (Component::*callback)(), const char* what);
+
+    WorldOptions options_;
+    Clock clock_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    bool registryDirty_ = false;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene dontDestroyScene_;
+    int nextSceneHandle_ = 1;
+    std::deque<PendingLoad> pendingLoads_;
+
+    std::map<uint64_t, std::shared_ptr<detail::RoutineState>> routines_;  // by start order
+    std::unordered_map<const Lifeline*, std::vector<std::weak_ptr<detail::RoutineState>>> byOwner_;
+    uint64_t routineSeq_ = 0;
+    uint64_t waitSerial_ = 0;
+    std::vector<WaitEntry> nextFrameWaits_;
+    std::vector<WaitEntry> endOfFrameWaits_;
+    std::vector<WaitEntry> fixedWaits_;
+    std::vector<WaitEntry> conditionWaits_;
+    TimedQueue secondsWaits_;
+    TimedQueue realtimeWaits_;
+
+    std::vector<Object*> destroyQueue_;
+    struct TimedDestroy {
+        int64_t tick;
+        std::shared_ptr<Lifeline> target;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::map<std::type_index, EngineSystem*> systemsByType_;
+};
+
+}  // namespace bw

@@ -1,0 +1,15 @@
+#include "engine/math/Rect.h"
+
+#include <cstdio>
+#include <ostream>
+
+std::string Rect::ToString() const {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", static_cast<double>(x),
+                  static_cast<double>(y), static_cast<double>(width), static_cast<double>(height));
+    return buffer;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rect& rect) {
+    return os << "(x:" << rect.x << ", y:" << rect.y << ", width:" << rect.width << ", height:" << rect.height << ')';
+}

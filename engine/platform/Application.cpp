@@ -1,0 +1,45 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/World.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace bw {
+
+namespace {
+std::atomic<bool> g_quit{false};
+std::atomic<bool> g_playing{false};
+const bool g_reset = StaticReset::Register("Application", [] { g_quit = false; });
+extern "C" void OnInterrupt(int) { g_quit = true; }
+}  // namespace
+
+int Application::Run(World& world, const RunOptions& options) {
+    (void)g_reset;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1.0f, options.targetFrameRate));
+    auto last = Clock::now();
+    int frames = 0;
+    g_playing = true;
+    while (!g_quit && (options.maxFrames <= 0 || frames < options.maxFrames)) {
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world.Step(frames == 0 ? 0.0f : dt);
+        ++frames;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
+    }
+    g_playing = false;
+    return frames;
+}
+
+void Application::Quit() { g_quit = true; }
+bool Application::isQuitting() { return g_quit; }
+bool Application::isPlaying() { return g_playing; }
+
+}  // namespace bw

@@ -1,0 +1,6 @@
+// The game's version string, shown in logs and by --version.
+#pragma once
+
+namespace bw {
+const char* GameVersion();
+}

@@ -1,0 +1,44 @@
+// A fresh headless engine for one test: seeded random source, class-wide state reset, its own data
+// folder, and a capture of everything logged. Drive it with Step(dt) as the game's loop would.
+#pragma once
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace bw::test {
+
+class HeadlessWorld {
+public:
+    explicit HeadlessWorld(uint32_t seed = 12345);
+    ~HeadlessWorld();
+
+    World& world() { return *world_; }
+    LogCapture& log() { return log_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void Step(float dt = 1.0f / 60.0f) { world_->Step(dt); }
+    void StepFrames(int frames, float dt = 1.0f / 60.0f);
+    // Steps until `seconds` of real time have passed.
+    void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+
+    GameObject* Spawn(const std::string& name = "GameObject", GameObject* parent = nullptr);
+
+private:
+    LogCapture log_;
+    std::string dataDir_;
+    std::unique_ptr<World> world_;
+};
+
+// Base fixture: `world` is ready in every test.
+class WorldTest : public ::testing::Test {
+protected:
+    HeadlessWorld world;
+};
+
+}  // namespace bw::test
