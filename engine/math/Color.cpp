@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace bw {
+
 std::string Color::ToString() const {
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(r), static_cast<double>(g),
@@ -13,3 +15,5 @@ std::string Color::ToString() const {
 std::ostream& operator<<(std::ostream& os, const Color& c) {
     return os << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ')';
 }
+
+}  // namespace bw

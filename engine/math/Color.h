@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace bw {
+
 struct Color {
     float r = 0.0F;
     float g = 0.0F;
@@ -93,3 +95,5 @@ inline constexpr Color Color::grey{0.5F, 0.5F, 0.5F, 1.0F};
 inline constexpr Color Color::clear{0.0F, 0.0F, 0.0F, 0.0F};
 
 std::ostream& operator<<(std::ostream& os, const Color& c);
+
+}  // namespace bw

@@ -9,6 +9,8 @@
 #include <limits>
 #include <type_traits>
 
+namespace bw {
+
 namespace Mathf {
 
 inline constexpr float PI = 3.14159274F;
@@ -243,3 +245,5 @@ constexpr int ClosestPowerOfTwo(int value) {
 }
 
 }  // namespace Mathf
+
+}  // namespace bw

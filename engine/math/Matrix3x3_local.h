@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace bw {
+
 namespace mathlocal {
 
 struct Matrix3x3 {
@@ -154,3 +156,5 @@ struct Matrix3x3 {
 };
 
 }  // namespace mathlocal
+
+}  // namespace bw

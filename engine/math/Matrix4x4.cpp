@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace bw {
+
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     const mathlocal::Matrix3x3 r = mathlocal::Matrix3x3::FromQuaternion(rotation);
     Matrix4x4 result;
@@ -171,3 +173,5 @@ std::string Matrix4x4::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& os, const Matrix4x4& matrix) { return os << matrix.ToString(); }
+
+}  // namespace bw

@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace bw {
+
 struct Matrix4x4 {
     // Default-constructed matrices are the identity (Unity's default(Matrix4x4) is all zeros).
     float m[16] = {1.0F, 0.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 0.0F, 1.0F};
@@ -112,3 +114,5 @@ inline constexpr Matrix4x4 Matrix4x4::identity{};
 inline constexpr Matrix4x4 Matrix4x4::zero{Matrix4x4::ZeroTag{}};
 
 std::ostream& operator<<(std::ostream& os, const Matrix4x4& matrix);
+
+}  // namespace bw

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace bw {
+
 namespace {
 
 // Unity's Vector3f::epsilon: shorter vectors have no direction.
@@ -192,3 +194,5 @@ std::string Quaternion::ToString() const {
 std::ostream& operator<<(std::ostream& os, const Quaternion& q) {
     return os << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';
 }
+
+}  // namespace bw

@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace bw {
+
 struct Quaternion {
     float x = 0.0F;
     float y = 0.0F;
@@ -120,3 +122,5 @@ struct Quaternion {
 inline constexpr Quaternion Quaternion::identity{0.0F, 0.0F, 0.0F, 1.0F};
 
 std::ostream& operator<<(std::ostream& os, const Quaternion& q);
+
+}  // namespace bw

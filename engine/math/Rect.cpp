@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace bw {
+
 std::string Rect::ToString() const {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", static_cast<double>(x),
@@ -13,3 +15,5 @@ std::string Rect::ToString() const {
 std::ostream& operator<<(std::ostream& os, const Rect& rect) {
     return os << "(x:" << rect.x << ", y:" << rect.y << ", width:" << rect.width << ", height:" << rect.height << ')';
 }
+
+}  // namespace bw

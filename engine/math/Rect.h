@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace bw {
+
 struct Rect {
     float x = 0.0F;
     float y = 0.0F;
@@ -139,3 +141,5 @@ private:
 inline constexpr Rect Rect::zero{0.0F, 0.0F, 0.0F, 0.0F};
 
 std::ostream& operator<<(std::ostream& os, const Rect& rect);
+
+}  // namespace bw

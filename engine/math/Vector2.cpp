@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace bw {
+
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     const Vector2 toVector = target - current;
     const float sqDist = toVector.sqrMagnitude();
@@ -69,3 +71,5 @@ std::string Vector2::ToString() const {
 }
 
 std::ostream& operator<<(std::ostream& os, Vector2 v) { return os << '(' << v.x << ", " << v.y << ')'; }
+
+}  // namespace bw

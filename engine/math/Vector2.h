@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace bw {
+
 struct Vector2 {
     float x = 0.0F;
     float y = 0.0F;
@@ -126,3 +128,5 @@ inline Vector2 Vector2::normalized() const {
 }
 
 std::ostream& operator<<(std::ostream& os, Vector2 v);
+
+}  // namespace bw

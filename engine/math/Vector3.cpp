@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace bw {
+
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 toVector = target - current;
     const float sqDist = toVector.sqrMagnitude();
@@ -88,3 +90,5 @@ std::string Vector3::ToString() const {
 std::ostream& operator<<(std::ostream& os, const Vector3& v) {
     return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
 }
+
+}  // namespace bw

@@ -10,6 +10,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace bw {
+
 struct Vector3 {
     float x = 0.0F;
     float y = 0.0F;
@@ -152,3 +154,5 @@ inline Vector3 Vector3::normalized() const {
 }
 
 std::ostream& operator<<(std::ostream& os, const Vector3& v);
+
+}  // namespace bw

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bw {
+
 namespace {
 
 using mathtest::ExpectNear;
@@ -62,3 +64,5 @@ TEST(Color, GrayscaleAndPrinting) {
 }
 
 }  // namespace
+
+}  // namespace bw

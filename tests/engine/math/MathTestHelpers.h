@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace bw {
+
 namespace mathtest {
 
 inline constexpr float kTolerance = 1e-4F;
@@ -47,3 +49,5 @@ inline float AngleDistance(float a, float b) {
 }
 
 }  // namespace mathtest
+
+}  // namespace bw

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace bw {
+
 namespace {
 
 struct RoundCase {
@@ -229,3 +231,5 @@ TEST(Mathf, ArithmeticHelpersAreConstexpr) {
 }
 
 }  // namespace
+
+}  // namespace bw

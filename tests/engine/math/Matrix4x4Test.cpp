@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace bw {
+
 namespace {
 
 using mathtest::ExpectNear;
@@ -140,3 +142,5 @@ TEST(Matrix4x4, OrthoMapsTheBoxToTheUnitCube) {
 }
 
 }  // namespace
+
+}  // namespace bw

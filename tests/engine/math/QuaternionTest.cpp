@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace bw {
+
 namespace {
 
 using mathtest::AngleDistance;
@@ -367,3 +369,5 @@ TEST(Quaternion, PrintsLikeUnity) {
 }
 
 }  // namespace
+
+}  // namespace bw

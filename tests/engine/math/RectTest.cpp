@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bw {
+
 namespace {
 
 using mathtest::ExpectNear;
@@ -74,3 +76,5 @@ TEST(Rect, PrintsLikeUnity) {
 }
 
 }  // namespace
+
+}  // namespace bw

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bw {
+
 namespace {
 
 using mathtest::ExpectNear;
@@ -54,3 +56,5 @@ TEST(Vector2, SmoothDampConverges) {
 TEST(Vector2, PrintsLikeUnity) { EXPECT_EQ(Vector2(0.5F, -1.0F).ToString(), "(0.50, -1.00)"); }
 
 }  // namespace
+
+}  // namespace bw

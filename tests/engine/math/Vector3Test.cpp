@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+namespace bw {
+
 namespace {
 
 using mathtest::ExpectNear;
@@ -186,3 +188,5 @@ TEST(Vector3, PrintsLikeUnity) {
 }
 
 }  // namespace
+
+}  // namespace bw
