@@ -53,7 +53,6 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
-    if (IsDestroying() && activeSelf_) return;
     const Transform* parent = transform_->parent();
     const bool now = activeSelf_ && scene_ != nullptr &&
                      (parent ? parent->gameObject()->activeInHierarchy_ : true);

@@ -257,7 +257,7 @@ void World::MarkForDestroy(Object* object, float delay) {
     } else {
         object->destroying_ = true;
     }
-    destroyQueue_.push_back(object);
+    destroyQueue_.push_back(object->lifeline());
 }
 
 void World::DestroyNow(Object* object) {
@@ -282,8 +282,7 @@ void World::ProcessDestruction() {
     // OnDestroy may destroy more, so drain until nothing is left.
     while (!destroyQueue_.empty()) {
         std::vector<std::shared_ptr<Lifeline>> batch;
-        for (Object* o : destroyQueue_) batch.push_back(o->lifeline());
-        destroyQueue_.clear();
+        batch.swap(destroyQueue_);
         for (auto& life : batch) {
             if (!life->object) continue;
             if (auto* go = dynamic_cast<GameObject*>(life->object)) RemoveObject(go);
@@ -368,7 +367,9 @@ void World::RequestLoad(std::string name, int buildIndex, SceneBuilder builder,
 }
 
 void World::ProcessSceneLoads() {
-    while (!pendingLoads_.empty()) {
+    // A load asked for while a scene is being built waits for the next frame.
+    size_t due = pendingLoads_.size();
+    while (due-- > 0 && !pendingLoads_.empty()) {
         PendingLoad& load = pendingLoads_.front();
         if (load.async) {
             ++load.framesWaited;

@@ -210,7 +210,7 @@ private:
     TimedQueue secondsWaits_;
     TimedQueue realtimeWaits_;
 
-    std::vector<Object*> destroyQueue_;
+    std::vector<std::shared_ptr<Lifeline>> destroyQueue_;
     struct TimedDestroy {
         int64_t tick;
         std::shared_ptr<Lifeline> target;

@@ -157,6 +157,23 @@ TEST(Handles, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(o->components().size(), 1u);
 }
 
+TEST(Handles, AnObjectDestroyedTwiceInOneFrameIsRemovedOnce) {
+    test::HeadlessWorld world;
+    GameObject* o = world.Spawn("o");
+    Ref<Part> part = o->AddComponent<Part>();
+    Ref<GameObject> child = world.Spawn("child", o);
+    Object::Destroy(part.get());
+    Object::DestroyImmediate(part.get());
+    EXPECT_FALSE(part);
+    Object::Destroy(o);
+    Object::Destroy(o);
+    Object::DestroyImmediate(child.get());
+    world.Step();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(GameObject::Find("o"), nullptr);
+    EXPECT_EQ(world.world().objectCount(), 0u);
+}
+
 TEST(ResourcesTest, LoadBuildsATemplateOnceAndCopiesCanBeMade) {
     test::HeadlessWorld world;
     int built = 0;
