@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libspdlog-dev libfmt-dev libssl-dev libcli11-dev
   libbullet-dev
+  libsdl2-dev libepoxy-dev libglm-dev libstb-dev libimgui-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
   libfreetype-dev fonts-noto-cjk
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,11 +1,11 @@
 // Brawlwood Club: the game executable.
 #include "content/ContentRegistration.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Window.h"
 #include "game/GameVersion.h"
 
 #include <CLI/CLI.hpp>
@@ -13,16 +13,39 @@
 #include <chrono>
 #include <cstdio>
 
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    try {
+        width = std::stoi(text.substr(0, x));
+        height = std::stoi(text.substr(x + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"Brawlwood Club - a 3D battle game of composite animals"};
     std::string dataDir;
     uint32_t seed = 0;
-    bool seeded = false;
     int frames = 0;
+    bool headless = false;
+    bool fullscreen = false;
+    std::string size = "1280x720";
+    std::string screenshot;
     bool version = false;
     cli.add_option("--data-dir", dataDir, "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
-    cli.add_option("--seed", seed, "Seed for the random source, to replay a run")->each([&](const std::string&) { seeded = true; });
+    auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)");
+    cli.add_flag("--headless", headless, "Run without a window (nothing is drawn)");
+    cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 switches)");
+    cli.add_option("--size", size, "Window size as WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --frames, default 60)");
     cli.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
 
@@ -30,24 +53,51 @@ int main(int argc, char** argv) {
         std::printf("Brawlwood Club %s\n", bw::GameVersion());
         return 0;
     }
+    bw::WindowOptions windowOptions;
+    windowOptions.fullscreen = fullscreen;
+    if (!ParseSize(size, windowOptions.width, windowOptions.height)) {
+        std::fprintf(stderr, "--size wants WIDTHxHEIGHT, for example 1920x1080\n");
+        return 2;
+    }
+    if (!screenshot.empty() && headless) {
+        std::fprintf(stderr, "--screenshot needs a window; leave out --headless (no display is needed)\n");
+        return 2;
+    }
+    if (!screenshot.empty() && frames <= 0) frames = 60;
+
     if (!dataDir.empty()) bw::Paths::SetPersistentDataPath(dataDir);
     const std::string data = bw::Paths::persistentDataPath();
     if (bw::FileSystem::CreateDirectory(data)) bw::Debug::SetLogFile(bw::Paths::Combine(data, "brawlwood.log"));
 
     bw::RegisterAllContent();
     bw::WorldOptions options;
-    options.seed = seeded ? seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    options.headless = true;
-    bw::World world(options);
+    options.seed = seedOption->count() > 0
+                       ? seed
+                       : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    options.headless = headless;
 
-    // There is no game window yet: the engine runs headless until it is closed (Ctrl+C).
-    std::printf("Brawlwood Club %s: no game window yet, running the engine headless (Ctrl+C stops it).\n",
-                bw::GameVersion());
-    std::printf("Data folder: %s\n", data.c_str());
-    std::fflush(stdout);
     bw::RunOptions run;
     run.maxFrames = frames;
-    const int ran = bw::Application::Run(world, run);
+    run.screenshotPath = screenshot;
+
+    std::unique_ptr<bw::Window> window;
+    if (!headless) {
+        window = bw::Window::Open(windowOptions);
+        if (!window) {
+            std::fprintf(stderr, "No window could be opened; running headless instead.\n");
+            if (!screenshot.empty()) return 1;
+        }
+    }
+    bw::World world(options);
+    std::printf("Brawlwood Club %s. Data folder: %s\n", bw::GameVersion(), data.c_str());
+    int ran = 0;
+    if (window) {
+        ran = bw::Application::Run(world, *window, run);
+    } else {
+        std::printf("Running headless (Ctrl+C stops it).\n");
+        std::fflush(stdout);
+        ran = bw::Application::Run(world, run);
+    }
     std::printf("Stopped after %d frames.\n", ran);
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -33,6 +36,36 @@ int Application::Run(World& world, const RunOptions& options) {
         world.Step(frames == 0 ? 0.0f : dt);
         ++frames;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
+    }
+    g_playing = false;
+    return frames;
+}
+
+int Application::Run(World& world, Window& window, const RunOptions& options) {
+    (void)g_reset;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frames = 0;
+    g_playing = true;
+    while (!g_quit && (options.maxFrames <= 0 || frames < options.maxFrames)) {
+        if (!window.PollEvents()) break;
+        const auto now = Clock::now();
+        // A frame is never longer than a quarter second of game time: after a stall (a dragged
+        // window, a debugger) the game carries on instead of jumping ahead.
+        float dt = std::min(0.25f, std::chrono::duration<float>(now - last).count());
+        if (window.offscreen()) dt = 1.0f / 60.0f;  // nobody watches: run game time at a steady 60 Hz
+        last = now;
+        window.BeginFrame();
+        world.Step(frames == 0 ? 0.0f : dt);
+        ++frames;
+        const bool lastFrame = options.maxFrames > 0 && frames == options.maxFrames;
+        if (lastFrame && !options.screenshotPath.empty()) {
+            if (WritePng(options.screenshotPath, window.drawableWidth(), window.drawableHeight(), window.ReadPixels()))
+                Debug::Logf("Screenshot written to {}", options.screenshotPath);
+        }
+        window.Present();
     }
     g_playing = false;
     return frames;
