@@ -53,11 +53,14 @@ protected:
     virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object, or one of its ancestors, was given a new parent (live components only).
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;
     friend class World;
     friend class Instantiator;
+    friend class Transform;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace bw {
 
@@ -18,7 +19,22 @@ Transform::Transform(const Transform& other)
 
 void Transform::Touched() {
     ++version_;
+    ++globalVersion_;
     hasChanged = true;
+}
+
+void Transform::NotifyParentChanged() {
+    auto& components = gameObject()->components_;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c == this || !c->live_) continue;
+        try {
+            c->OnTransformParentChanged();
+        } catch (const std::exception& e) {
+            Debug::LogErrorf("OnTransformParentChanged of '{}' failed: {}", c->name(), e.what());
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyParentChanged();
 }
 
 void Transform::DetachFromParent() {
@@ -63,6 +79,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Touched();
     self->RefreshActiveInHierarchy();
+    NotifyParentChanged();
 }
 
 Transform* Transform::root() const {

@@ -71,6 +71,8 @@ public:
 
     // Counts every change of this transform's local pose; physics compares it to spot moved bodies.
     uint64_t version() const { return version_; }
+    // Counts every change of any transform's local pose, so physics can tell at a glance that nothing moved.
+    static uint64_t globalVersion() { return globalVersion_; }
     bool hasChanged = false;
 
     Transform();
@@ -82,6 +84,7 @@ private:
     friend class World;
     void Touched();
     void DetachFromParent();
+    void NotifyParentChanged();
 
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
@@ -89,6 +92,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    inline static uint64_t globalVersion_ = 0;
 };
 
 }  // namespace bw

@@ -91,7 +91,7 @@ void World::Step(float dt) {
 
     RunFixedSteps(scaled);
 
-    for (auto& s : systems_) s->SampleInput();
+    ForEachSystem([&](EngineSystem& s) { s.SampleInput(); });
 
     RunStarts();
     ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::Update, "Update"); });
@@ -100,16 +100,16 @@ void World::Step(float dt) {
     ResumeTimed(realtimeWaits_, clock_.unscaledTicks);
     ResumeConditions();
 
-    for (auto& s : systems_) s->Animate();
+    ForEachSystem([&](EngineSystem& s) { s.Animate(); });
     ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::LateUpdate, "LateUpdate"); });
 
-    for (auto& s : systems_) s->Render();
-    for (auto& s : systems_) s->BeginOverlay();
+    ForEachSystem([&](EngineSystem& s) { s.Render(); });
+    ForEachSystem([&](EngineSystem& s) { s.BeginOverlay(); });
     ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::OnGUI, "OnGUI"); });
-    for (auto& s : systems_) s->EndOverlay();
+    ForEachSystem([&](EngineSystem& s) { s.EndOverlay(); });
 
     ResumeList(endOfFrameWaits_, false);
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
     ProcessDestruction();
     CompactRegistries();
 }
@@ -128,7 +128,7 @@ void World::RunFixedSteps(int64_t /*scaledTicks*/) {
         clock_.inFixedStep = true;
         ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
         ResumeList(fixedWaits_, false);
-        for (auto& s : systems_) s->FixedStep(clock_.fixedDeltaTime);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
         clock_.inFixedStep = false;
         ++steps;
     }
@@ -417,7 +417,7 @@ void World::UnloadScene(Scene& scene) {
         if (r->lifeline()->object) RemoveObject(r);
     }
     scene.loaded_ = false;
-    for (auto& s : systems_) s->SceneUnloaded(scene);
+    ForEachSystem([&](EngineSystem& s) { s.SceneUnloaded(scene); });
     for (auto& o : objects_) {
         if (o->scene_ == &scene) o->scene_ = nullptr;
     }

@@ -163,6 +163,11 @@ private:
         std::shared_ptr<detail::RoutineState> state;
     };
 
+    // By index: a system may be added while the systems run (the first sound of a physics contact).
+    template <class Fn>
+    void ForEachSystem(Fn&& fn) {
+        for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+    }
     void ProcessSceneLoads();
     void ActivateScene(const PendingLoad& load);
     void RunFixedSteps(int64_t scaledTicks);

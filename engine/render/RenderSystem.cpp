@@ -1,0 +1,139 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace bw {
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+template <class T>
+void RemoveKeepingOrder(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+}  // namespace
+
+RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {
+    // From now on animations culled by renderers ask what the cameras actually saw.
+    Animation::SetVisibilityQuery([](const GameObject& object) { return Renderer::AnyVisibleIn(object); });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Instance() {
+    World& world = World::Current();
+    auto* system = world.GetSystem<RenderSystem>();
+    if (!system) system = world.AddSystem<RenderSystem>();
+    return *system;
+}
+
+RenderSystem* RenderSystem::Find() {
+    World* world = World::TryCurrent();
+    return world ? world->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+NullRenderBackend* RenderSystem::nullBackend() { return dynamic_cast<NullRenderBackend*>(backend_.get()); }
+
+void RenderSystem::Add(Camera* camera) { AddOnce(cameras_, camera); }
+void RenderSystem::Remove(Camera* camera) { RemoveKeepingOrder(cameras_, camera); }
+void RenderSystem::Add(Renderer* renderer) { AddOnce(renderers_, renderer); }
+void RenderSystem::Remove(Renderer* renderer) { RemoveKeepingOrder(renderers_, renderer); }
+void RenderSystem::Add(Light* light) { AddOnce(lights_, light); }
+void RenderSystem::Remove(Light* light) { RemoveKeepingOrder(lights_, light); }
+void RenderSystem::Add(ParticleSystem* system) { AddOnce(particles_, system); }
+void RenderSystem::Remove(ParticleSystem* system) { RemoveKeepingOrder(particles_, system); }
+
+void RenderSystem::Render() {
+    SimulateParticles();
+    CullAndCollect();
+    backend_->Draw(frame_);
+}
+
+void RenderSystem::SimulateParticles() {
+    // A finished effect may switch its object off (removing itself from the list) as it goes.
+    const std::vector<ParticleSystem*> systems = particles_;
+    for (ParticleSystem* ps : systems) {
+        if (std::find(particles_.begin(), particles_.end(), ps) == particles_.end()) continue;
+        ps->Simulate(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    }
+}
+
+void RenderSystem::CullAndCollect() {
+    frame_.frameCount = Time::frameCount();
+    frame_.screenWidth = Screen::width();
+    frame_.screenHeight = Screen::height();
+    frame_.qualityLevel = QualitySettings::GetQualityLevel();
+    frame_.lights.assign(lights_.begin(), lights_.end());
+
+    std::vector<Camera*> order = cameras_;
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    struct Candidate {
+        Renderer* renderer;
+        const Mesh* mesh;
+        Bounds bounds;
+        int layer;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(renderers_.size());
+    for (Renderer* r : renderers_) {
+        r->visible_ = false;
+        if (const Mesh* mesh = r->drawnMesh()) candidates.push_back({r, mesh, r->bounds(), r->gameObject()->layer()});
+    }
+
+    const bool lists = backend_->wantsDrawLists();
+    frame_.views.resize(order.size());
+    for (size_t v = 0; v < order.size(); ++v) {
+        const Camera* camera = order[v];
+        RenderView& view = frame_.views[v];
+        view.camera = camera;
+        view.worldToCamera = camera->worldToCameraMatrix();
+        view.projection = camera->projectionMatrix();
+        view.pixelRect = camera->pixelRect();
+        view.items.clear();
+        view.particles.clear();
+        const Frustum frustum(view.projection * view.worldToCamera);
+        for (const Candidate& c : candidates) {
+            if (!InMask(camera->cullingMask, c.layer) || !frustum.Intersects(c.bounds)) continue;
+            c.renderer->visible_ = true;
+            if (!lists) continue;
+            RenderItem item;
+            item.renderer = c.renderer;
+            item.mesh = c.mesh;
+            item.localToWorld = c.renderer->transform()->localToWorldMatrix();
+            item.materials = &c.renderer->sharedMaterials();
+            const auto* outline = c.renderer->GetComponent<Outline>();
+            item.outlineColorIndex = outline && outline->isActiveAndEnabled() ? outline->colorIndex : -1;
+            view.items.push_back(item);
+        }
+        for (const ParticleSystem* ps : particles_) {
+            if (ps->particleCount() > 0 && InMask(camera->cullingMask, ps->gameObject()->layer()))
+                view.particles.push_back(ps);
+        }
+    }
+}
+
+}  // namespace bw

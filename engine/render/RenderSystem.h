@@ -1,0 +1,67 @@
+// The render step of the frame: advances particles, culls every enabled renderer against every enabled
+// camera (which is what Renderer::isVisible reports), and hands the frame to the back end.
+// Made on first use by a camera, renderer, light or particle system; the back end is headless until
+// the windowed build installs its own.
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderFrame.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bw {
+
+class Camera;
+class Light;
+class NullRenderBackend;
+class ParticleSystem;
+class Renderer;
+
+class RenderSystem final : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The current World's render system, made now if there is none yet.
+    static RenderSystem& Instance();
+    // The current World's render system, or null when there is none (or no World).
+    static RenderSystem* Find();
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *backend_; }
+    // The headless back end when it is the one in use, else null.
+    NullRenderBackend* nullBackend();
+    bool SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }
+
+    void Add(Camera* camera);
+    void Remove(Camera* camera);
+    void Add(Renderer* renderer);
+    void Remove(Renderer* renderer);
+    void Add(Light* light);
+    void Remove(Light* light);
+    void Add(ParticleSystem* system);
+    void Remove(ParticleSystem* system);
+
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+
+    void Render() override;
+
+private:
+    void SimulateParticles();
+    void CullAndCollect();
+
+    std::unique_ptr<RenderBackend> backend_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<ParticleSystem*> particles_;
+    RenderFrame frame_;  // kept between frames so its lists keep their capacity
+};
+
+}  // namespace bw

@@ -1,0 +1,181 @@
+#include "RenderTestHelpers.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+namespace bw {
+namespace {
+
+using test::SpawnCamera;
+
+std::shared_ptr<Material> Named(const char* name, Color color) { return std::make_shared<Material>(name, color); }
+
+class RendererTest : public test::WorldTest {
+protected:
+    void SetUp() override { Screen::SetSize(800, 600); }
+
+    MeshRenderer* SpawnBox(const char* name, Vector3 position) {
+        GameObject* box = Primitives::Create(PrimitiveType::Box, name);
+        box->transform()->SetPosition(position);
+        return box->GetComponent<MeshRenderer>();
+    }
+};
+
+TEST_F(RendererTest, MaterialSlotsReadAndWrittenBackKeepTheirOrder) {
+    MeshRenderer* head = SpawnBox("head", Vector3::zero);
+    auto eyes = Named("eyes", Color::black);
+    auto fur = Named("fur", Color::gray);
+    auto horn = Named("horn", Color::white);
+    head->SetMaterials({eyes, fur, horn});
+
+    // Read the list, put the body's skin in slot 1, assign it back: the swap a foreign head gets.
+    auto skin = Named("bodySkin", Color::red);
+    Renderer::MaterialList list = head->materials();
+    const Renderer::MaterialList old = list;
+    list[1] = skin;
+    head->SetMaterials(list);
+
+    const auto& slots = head->sharedMaterials();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0]->name, "eyes (Instance)");
+    EXPECT_EQ(slots[1], skin) << "the assigned material itself, not a copy";
+    EXPECT_EQ(slots[2]->name, "horn (Instance)");
+    EXPECT_EQ(slots[0], old[0]) << "the kept list still names the renderer's own copies";
+    EXPECT_EQ(slots[2], old[2]);
+    EXPECT_EQ(old[1]->name, "fur (Instance)");
+}
+
+TEST_F(RendererTest, ReadingMaterialsGivesThisRendererItsOwnCopies) {
+    auto shared = Named("skin", Color::green);
+    MeshRenderer* a = SpawnBox("a", Vector3::zero);
+    MeshRenderer* b = SpawnBox("b", Vector3::zero);
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+
+    a->material()->color = Color::red;  // a hit flash on one unit only
+    EXPECT_EQ(shared->color, Color::green);
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    EXPECT_EQ(a->sharedMaterial()->color, Color::red);
+
+    const auto copy = a->sharedMaterial();
+    EXPECT_EQ(a->material(), copy) << "a second read does not copy again";
+    EXPECT_EQ(a->materials().front(), copy);
+}
+
+TEST_F(RendererTest, InstantiatedRendererSharesMaterialsButCopiesOnItsOwnRead) {
+    GameObject* original = Primitives::Create(PrimitiveType::Sphere, "orb");
+    auto* renderer = original->GetComponent<MeshRenderer>();
+    renderer->SetMaterials({Named("glow", Color::yellow), nullptr});
+    const auto mine = renderer->materials();
+
+    GameObject* clone = Instantiate(original);
+    auto* cloned = clone->GetComponent<MeshRenderer>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->sharedMaterials(), renderer->sharedMaterials());
+    const auto theirs = cloned->materials();
+    EXPECT_NE(theirs[0], mine[0]) << "the copy's first read makes copies of its own";
+    EXPECT_EQ(theirs[1], nullptr) << "an empty slot stays empty";
+    ASSERT_NE(clone->GetComponent<MeshFilter>(), nullptr);
+    EXPECT_EQ(clone->GetComponent<MeshFilter>()->sharedMesh, Primitives::Shared(PrimitiveType::Sphere));
+}
+
+TEST_F(RendererTest, VisibilityFollowsWhatAnEnabledCameraSawLastFrame) {
+    Camera* camera = SpawnCamera(world);
+    MeshRenderer* ahead = SpawnBox("ahead", Vector3(0, 0, 10));
+    MeshRenderer* behind = SpawnBox("behind", Vector3(0, 0, -10));
+    MeshRenderer* offLayer = SpawnBox("offLayer", Vector3(1, 0, 10));
+    offLayer->gameObject()->SetLayer(9);
+    camera->cullingMask = ~(1u << 9);
+
+    EXPECT_FALSE(ahead->isVisible()) << "nothing is visible before the first frame is drawn";
+    world.Step();
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_FALSE(behind->isVisible());
+    EXPECT_FALSE(offLayer->isVisible());
+
+    camera->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    world.Step();
+    EXPECT_FALSE(ahead->isVisible());
+    EXPECT_TRUE(behind->isVisible());
+
+    camera->SetEnabled(false);
+    world.Step();
+    EXPECT_FALSE(behind->isVisible()) << "with no camera nothing is seen";
+
+    camera->SetEnabled(true);
+    world.Step();
+    EXPECT_TRUE(behind->isVisible());
+    behind->SetEnabled(false);
+    EXPECT_FALSE(behind->isVisible()) << "a renderer switched off is not visible";
+}
+
+TEST_F(RendererTest, AnyVisibleInLooksAtTheWholeHierarchy) {
+    SpawnCamera(world);
+    GameObject* unit = world.Spawn("unit");
+    GameObject* body = Primitives::Create(PrimitiveType::Capsule, "body", unit->transform());
+    GameObject* tail = Primitives::Create(PrimitiveType::Cone, "tail", body->transform());
+    body->transform()->SetPosition(Vector3(0, 0, -20));      // behind the camera
+    tail->transform()->SetLocalPosition(Vector3(0, 0, 30));  // back in front
+
+    world.Step();
+    EXPECT_FALSE(body->GetComponent<Renderer>()->isVisible());
+    EXPECT_TRUE(Renderer::AnyVisibleIn(*unit));
+
+    tail->SetActive(false);
+    world.Step();
+    EXPECT_FALSE(Renderer::AnyVisibleIn(*unit));
+}
+
+TEST_F(RendererTest, HeadlessFrameRecordsWhatEachCameraDrewWithOutlinesAndMaterials) {
+    Camera* camera = SpawnCamera(world);
+    MeshRenderer* seen = SpawnBox("seen", Vector3(0, 0, 8));
+    MeshRenderer* hidden = SpawnBox("hidden", Vector3(0, 0, -8));
+    seen->SetMaterials({Named("a", Color::red), Named("b", Color::blue)});
+    auto* outline = seen->gameObject()->AddComponent<Outline>();
+    outline->colorIndex = 2;
+    EXPECT_EQ(outline->renderer(), seen);
+
+    world.Step();
+    NullRenderBackend* backend = RenderSystem::Instance().nullBackend();
+    ASSERT_NE(backend, nullptr);
+    const RecordedView* view = backend->lastFrame().Find(camera);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->items.size(), 1u);
+    const RecordedItem* item = view->Find(seen);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(view->Find(hidden), nullptr);
+    EXPECT_EQ(item->meshName, "Box");
+    EXPECT_THAT(item->materialColors, ::testing::ElementsAre(Color::red, Color::blue));
+    EXPECT_EQ(item->outlineColorIndex, 2);
+    EXPECT_EQ(view->outlineEffect.ColorFor(item->outlineColorIndex), Color::red);
+
+    Object::Destroy(outline);
+    world.Step();
+    EXPECT_EQ(backend->lastFrame().Find(camera)->Find(seen)->outlineColorIndex, -1);
+}
+
+TEST_F(RendererTest, CamerasAreRecordedInDepthOrder) {
+    Camera* late = SpawnCamera(world, "late", false);
+    Camera* early = SpawnCamera(world, "early", false);
+    late->depth = 5;
+    early->depth = -1;
+    world.Step();
+    const auto& views = RenderSystem::Instance().nullBackend()->lastFrame().views;
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0].cameraName, "early");
+    EXPECT_EQ(views[1].cameraName, "late");
+}
+
+}  // namespace
+}  // namespace bw
