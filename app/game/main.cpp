@@ -1,5 +1,7 @@
 // Brawlwood Club: the game executable.
 #include "content/ContentRegistration.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -89,6 +91,10 @@ int main(int argc, char** argv) {
         }
     }
     bw::World world(options);
+    // The sound card when there is one; otherwise the audio system keeps its silent device.
+    if (!headless) {
+        if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));
+    }
     std::printf("Brawlwood Club %s. Data folder: %s\n", bw::GameVersion(), data.c_str());
     int ran = 0;
     if (window) {
