@@ -1,0 +1,369 @@
+#include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/engine/physics/PhysicsScenery.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bw {
+namespace {
+
+using test::ExpectNear;
+using test::SpawnBall;
+using test::SpawnBox;
+using test::SpawnGround;
+using test::WorldTest;
+
+class Bodies : public WorldTest {};
+
+constexpr float kG = 9.81f;
+
+// Counts the fixed steps the frame loop really ran.
+class FixedStepCounter : public Component {
+public:
+    int steps = 0;
+
+protected:
+    void FixedUpdate() override { ++steps; }
+};
+
+struct FallCase {
+    const char* name;
+    float fixedStep;
+    int frames;
+};
+
+class Falling : public WorldTest, public ::testing::WithParamInterface<FallCase> {};
+
+// Bullet integrates velocity first, then position: after n steps of h the body has fallen g h^2 n(n+1)/2.
+// Matching that exactly shows one Bullet step of the engine's own length ran per fixed step.
+TEST_P(Falling, OneBulletStepOfTheFixedLengthRunsPerFixedStep) {
+    const FallCase& c = GetParam();
+    Time::SetFixedDeltaTime(c.fixedStep);
+    auto* counter = world.Spawn("clock")->AddComponent<FixedStepCounter>();
+    world.Step(0.0f);  // the counter starts, so it sees every fixed step from here
+    Rigidbody* body = SpawnBall(world, "ball", {0, 100, 0});
+    body->SetAngularDrag(0.0f);
+    world.StepFrames(c.frames, c.fixedStep);
+
+    const int n = counter->steps;
+    ASSERT_EQ(n, c.frames);
+    const float h = c.fixedStep;
+    EXPECT_NEAR(body->velocity().y, -kG * h * static_cast<float>(n), 1e-3f);
+    const float fallen = kG * h * h * static_cast<float>(n) * static_cast<float>(n + 1) / 2.0f;
+    EXPECT_NEAR(body->transform()->position().y, 100.0f - fallen, 2e-3f);
+    EXPECT_NEAR(body->position().y, body->transform()->position().y, 1e-4f) << "the pose is written back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Falling,
+                         ::testing::Values(FallCase{"normal", 0.02f, 50}, FallCase{"slowMotion", 0.005f, 40},
+                                           FallCase{"fast", 0.01f, 75}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct MotionCase {
+    const char* name;
+    std::function<void(Rigidbody*)> setUp;
+    Vector3 position;  // after one second
+    Vector3 velocity;
+};
+
+class Settings : public WorldTest, public ::testing::WithParamInterface<MotionCase> {};
+
+TEST_P(Settings, ShapeHowABodyMovesInOneSecond) {
+    const MotionCase& c = GetParam();
+    Rigidbody* body = SpawnBox(world, "box", {0, 10, 0});
+    c.setUp(body);
+    world.StepFrames(50, 0.02f);
+    ExpectNear(body->transform()->position(), c.position, 0.01f, "position");
+    ExpectNear(body->velocity(), c.velocity, 0.01f, "velocity");
+}
+
+const float kFallOneSecond = 10.0f - kG * 0.02f * 0.02f * 50.0f * 51.0f / 2.0f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rigidbody, Settings,
+    ::testing::Values(MotionCase{"gravity", [](Rigidbody*) {}, {0, kFallOneSecond, 0}, {0, -kG, 0}},
+                      MotionCase{"noGravity", [](Rigidbody* b) { b->SetUseGravity(false); }, {0, 10, 0}, {0, 0, 0}},
+                      MotionCase{"kinematic", [](Rigidbody* b) { b->SetIsKinematic(true); }, {0, 10, 0}, {0, 0, 0}},
+                      MotionCase{"frozenHeight",
+                                 [](Rigidbody* b) {
+                                     b->SetConstraints(RigidbodyConstraints::FreezePositionY);
+                                     b->SetVelocity({1, 5, 0});
+                                 },
+                                 {1, 10, 0},
+                                 {1, 0, 0}},
+                      MotionCase{"gravityOffDrifts",
+                                 [](Rigidbody* b) {
+                                     b->SetUseGravity(false);
+                                     b->SetVelocity({0, 0, -2});
+                                 },
+                                 {0, 10, -2},
+                                 {0, 0, -2}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Drag takes 1 / (1 + drag * step) off the speed each step.
+TEST_F(Bodies, DragSlowsTheBodyStepByStep) {
+    Rigidbody* body = SpawnBox(world, "box", {0, 10, 0});
+    body->SetUseGravity(false);
+    body->SetDrag(3.0f);
+    body->SetVelocity({10, 0, 0});
+    float expectedX = 0.0f;
+    float v = 10.0f;
+    for (int i = 0; i < 50; ++i) {
+        world.Step(0.02f);
+        v *= 1.0f / (1.0f + 3.0f * 0.02f);
+        expectedX += v * 0.02f;
+    }
+    EXPECT_NEAR(body->velocity().x, v, 1e-3f);
+    EXPECT_NEAR(body->transform()->position().x, expectedX, 1e-3f);
+}
+
+struct ForceCase {
+    const char* name;
+    ForceMode mode;
+    float linear;   // speed after one step, from 4 N along x on 2 kg
+    float angular;  // turn rate after one step, from 1 N m about y on a 2 kg ball of radius 0.5 (I = 0.2)
+};
+
+class ForceModes : public WorldTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModes, ChangeSpeedOnceInTheNextStep) {
+    const ForceCase& c = GetParam();
+    Rigidbody* body = SpawnBall(world, "ball", {0, 10, 0});
+    body->SetMass(2.0f);
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    body->AddForce({4, 0, 0}, c.mode);
+    body->AddTorque({0, 1, 0}, c.mode);
+    EXPECT_EQ(body->velocity(), Vector3::zero) << "nothing happens before the step";
+    world.Step(0.02f);
+    ExpectNear(body->velocity(), {c.linear, 0, 0}, 1e-4f, "velocity");
+    ExpectNear(body->angularVelocity(), {0, c.angular, 0}, 1e-3f, "angular velocity");
+    world.Step(0.02f);
+    ExpectNear(body->velocity(), {c.linear, 0, 0}, 1e-4f, "a force lasts one step");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rigidbody, ForceModes,
+                         ::testing::Values(ForceCase{"force", ForceMode::Force, 4.0f / 2.0f * 0.02f,
+                                                     1.0f / 0.2f * 0.02f},
+                                           ForceCase{"acceleration", ForceMode::Acceleration, 4.0f * 0.02f, 0.02f},
+                                           ForceCase{"impulse", ForceMode::Impulse, 2.0f, 5.0f},
+                                           ForceCase{"velocityChange", ForceMode::VelocityChange, 4.0f, 1.0f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct FreezeCase {
+    const char* name;
+    RigidbodyConstraints constraints;
+    Vector3 velocity;
+    Vector3 angularVelocity;
+};
+
+class Freezing : public WorldTest, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(Freezing, FrozenAxesNeitherMoveNorTurn) {
+    const FreezeCase& c = GetParam();
+    Rigidbody* body = SpawnBall(world, "ball", {0, 10, 0});
+    body->SetUseGravity(false);
+    body->SetAngularDrag(0.0f);
+    body->SetConstraints(c.constraints);
+    body->AddForce({1, 2, 3}, ForceMode::VelocityChange);
+    body->AddTorque({1, 2, 3}, ForceMode::VelocityChange);
+    world.StepFrames(10, 0.02f);
+    ExpectNear(body->velocity(), c.velocity, 1e-4f, "velocity");
+    ExpectNear(body->angularVelocity(), c.angularVelocity, 1e-3f, "angular velocity");
+    const Vector3 moved = body->transform()->position() - Vector3(0, 10, 0);
+    ExpectNear(moved, c.velocity * 0.2f, 1e-3f, "distance");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rigidbody, Freezing,
+    ::testing::Values(FreezeCase{"none", RigidbodyConstraints::None, {1, 2, 3}, {1, 2, 3}},
+                      FreezeCase{"positionX", RigidbodyConstraints::FreezePositionX, {0, 2, 3}, {1, 2, 3}},
+                      FreezeCase{"positionY", RigidbodyConstraints::FreezePositionY, {1, 0, 3}, {1, 2, 3}},
+                      FreezeCase{"position", RigidbodyConstraints::FreezePosition, {0, 0, 0}, {1, 2, 3}},
+                      FreezeCase{"rotationZ", RigidbodyConstraints::FreezeRotationZ, {1, 2, 3}, {1, 2, 0}},
+                      FreezeCase{"rotation", RigidbodyConstraints::FreezeRotation, {1, 2, 3}, {0, 0, 0}},
+                      FreezeCase{"movementBody",
+                                 RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation,
+                                 {1, 0, 3},
+                                 {0, 0, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Bodies, FreezeRotationIsAllThreeRotationFlags) {
+    Rigidbody* body = SpawnBall(world, "ball", {0, 0, 0});
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX);
+    EXPECT_FALSE(body->freezeRotation());
+    body->SetFreezeRotation(true);
+    EXPECT_TRUE(body->freezeRotation());
+    EXPECT_EQ(body->constraints(), RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    body->SetFreezeRotation(false);
+    EXPECT_EQ(body->constraints(), RigidbodyConstraints::FreezePositionY);
+}
+
+TEST_F(Bodies, MovePositionPlacesADynamicBodyInTheNextStepKeepingItsSpeed) {
+    Rigidbody* body = SpawnBox(world, "unit", {0, 1, 0});
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 1});
+    body->MovePosition({3, 1, 0});
+    body->MovePosition({5, 1, 0});  // the last call before the step wins
+    EXPECT_EQ(body->transform()->position(), Vector3(0, 1, 0)) << "nothing moves before the step";
+    world.Step(0.02f);
+    ExpectNear(body->transform()->position(), {5, 1, 0.02f}, 1e-4f);
+    ExpectNear(body->velocity(), {0, 0, 1}, 1e-4f);
+}
+
+TEST_F(Bodies, AKinematicBodyMovedStepByStepPushesADynamicOne) {
+    SpawnGround(world);
+    Rigidbody* pusher = SpawnBox(world, "pusher", {0, 0.5f, 0});
+    pusher->SetIsKinematic(true);
+    Rigidbody* crate = SpawnBox(world, "crate", {1.5f, 0.5f, 0});
+    for (int i = 1; i <= 50; ++i) {
+        pusher->MovePosition({0.04f * static_cast<float>(i), 0.5f, 0});
+        world.Step(0.02f);
+    }
+    ExpectNear(pusher->transform()->position(), {2.0f, 0.5f, 0}, 1e-4f, "the kinematic body's transform follows it");
+    EXPECT_GT(crate->transform()->position().x, 2.0f + 0.9f) << "pushed ahead, not overlapped";
+    EXPECT_GT(crate->velocity().x, 0.5f);
+}
+
+TEST_F(Bodies, MovingTheTransformMovesAKinematicBody) {
+    SpawnGround(world);
+    GameObject* lift = world.Spawn("lift");
+    lift->transform()->SetPosition({0, 0.25f, 0});
+    lift->AddComponent<BoxCollider>()->SetSize({4, 0.5f, 4});
+    Rigidbody* platform = lift->AddComponent<Rigidbody>();
+    platform->SetIsKinematic(true);
+    Rigidbody* ball = SpawnBall(world, "ball", {0, 1.0f, 0});
+    world.StepSeconds(1.0f, 0.02f);
+    EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.02f) << "resting on the platform";
+
+    for (int i = 1; i <= 50; ++i) {
+        lift->transform()->SetPosition({0, 0.25f + 0.02f * static_cast<float>(i), 0});
+        world.Step(0.02f);
+    }
+    EXPECT_NEAR(platform->position().y, 1.25f, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().y, 2.0f, 0.05f) << "the platform lifted the ball a metre";
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 1.25f, 1.5f}, 0.1f).size(), 1u) << "queries find it where it went";
+}
+
+TEST_F(Bodies, AKinematicChildFollowsItsMovingParent) {
+    GameObject* carrier = world.Spawn("carrier");
+    Rigidbody* child = SpawnBox(world, "child", {0, 0, 2});
+    child->SetIsKinematic(true);
+    child->transform()->SetParent(carrier->transform());
+    world.Step(0.02f);
+    carrier->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    world.Step(0.02f);
+    ExpectNear(child->position(), {2, 0, 0}, 1e-4f);
+    auto found = Physics::OverlapSphere({2, 0, 0}, 0.1f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->attachedRigidbody(), child);
+}
+
+TEST_F(Bodies, SettingPositionTeleportsWithoutSweepingThroughWhatIsBetween) {
+    GameObject* wall = world.Spawn("wall");
+    wall->transform()->SetPosition({0, 0, 5});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 10, 1});
+    Rigidbody* body = SpawnBox(world, "runner", {0, 0, 0});
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 1});
+    world.Step(0.02f);
+    body->SetPosition({0, 0, 10});
+    EXPECT_EQ(body->transform()->position(), Vector3(0, 0, 10)) << "the transform goes along at once";
+    EXPECT_EQ(body->position(), Vector3(0, 0, 10));
+    world.Step(0.02f);
+    ExpectNear(body->transform()->position(), {0, 0, 10.02f}, 1e-4f);
+    ExpectNear(body->velocity(), {0, 0, 1}, 1e-4f, "the wall was never met");
+}
+
+TEST_F(Bodies, MovingADynamicBodysTransformTeleportsIt) {
+    Rigidbody* body = SpawnBall(world, "ball", {0, 10, 0});
+    world.StepFrames(10, 0.02f);
+    const float speed = body->velocity().y;
+    body->transform()->SetPosition({4, 50, 0});
+    world.Step(0.02f);
+    EXPECT_NEAR(body->transform()->position().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(body->transform()->position().y, 50.0f + (speed - kG * 0.02f) * 0.02f, 1e-3f)
+        << "keeps falling from there";
+}
+
+TEST_F(Bodies, PosesAreWrittenIntoTheLocalSpaceOfAParent) {
+    GameObject* holder = world.Spawn("holder");
+    holder->transform()->SetPosition({5, 2, 0});
+    holder->transform()->SetRotation(Quaternion::Euler(0, 90, 30));
+    holder->transform()->SetLocalScale({2, 2, 2});
+    GameObject* piece = world.Spawn("piece", holder);
+    piece->transform()->SetLocalPosition({1, 0, 0});
+    piece->AddComponent<SphereCollider>();
+    Rigidbody* body = piece->AddComponent<Rigidbody>();
+    const Vector3 start = piece->transform()->position();
+    const Quaternion turn = piece->transform()->rotation();
+    body->SetVelocity({1, 0, 0});
+    world.StepFrames(25, 0.02f);
+    const float fallen = kG * 0.02f * 0.02f * 25.0f * 26.0f / 2.0f;
+    ExpectNear(piece->transform()->position(), start + Vector3(0.5f, -fallen, 0), 2e-3f, "world motion");
+    EXPECT_TRUE(piece->transform()->rotation() == turn) << "nothing turned it";
+    EXPECT_EQ(holder->transform()->position(), Vector3(5, 2, 0)) << "the parent stays";
+}
+
+TEST_F(Bodies, DeactivatingRemovesTheBodyAndActivatingBringsItBack) {
+    Rigidbody* body = SpawnBall(world, "ball", {0, 10, 0});
+    world.StepFrames(5, 0.02f);
+    PhysicsWorld& physics = PhysicsWorld::Get();
+    EXPECT_EQ(physics.bodyCount(), 1);
+    body->gameObject()->SetActive(false);
+    const float height = body->transform()->position().y;
+    world.StepFrames(20, 0.02f);
+    EXPECT_EQ(physics.bodyCount(), 0);
+    EXPECT_EQ(body->transform()->position().y, height);
+    EXPECT_TRUE(Physics::OverlapSphere({0, height, 0}, 0.6f).empty());
+    body->gameObject()->SetActive(true);
+    world.StepFrames(5, 0.02f);
+    EXPECT_EQ(physics.bodyCount(), 1);
+    EXPECT_LT(body->transform()->position().y, height - 0.01f) << "falls again, from rest";
+}
+
+TEST_F(Bodies, CopiesOfATemplateSimulateAndTheTemplateDoesNot) {
+    GameObject* prototype = GameObject::CreateTemplate("crate");
+    prototype->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+    auto* body = prototype->AddComponent<Rigidbody>();
+    body->SetMass(5.0f);
+    body->SetDrag(1.0f);
+    GameObject* a = Instantiate(prototype, Vector3(0, 10, 0), Quaternion::identity);
+    GameObject* b = Instantiate(prototype, Vector3(5, 20, 0), Quaternion::identity);
+    world.StepFrames(10, 0.02f);
+    EXPECT_EQ(PhysicsWorld::Get().bodyCount(), 2);
+    EXPECT_EQ(PhysicsWorld::Get().staticColliderCount(), 0);
+    EXPECT_EQ(a->GetComponent<Rigidbody>()->mass(), 5.0f);
+    EXPECT_EQ(a->GetComponent<Rigidbody>()->drag(), 1.0f);
+    EXPECT_LT(a->transform()->position().y, 10.0f);
+    EXPECT_LT(b->transform()->position().y, 20.0f);
+    EXPECT_EQ(prototype->transform()->position(), Vector3::zero);
+}
+
+TEST_F(Bodies, ABodyAtRestSleepsAndAPushWakesIt) {
+    SpawnGround(world);
+    Rigidbody* ball = SpawnBox(world, "crate", {0, 0.5f, 0});
+    world.StepSeconds(4.0f, 0.02f);
+    EXPECT_TRUE(ball->IsSleeping());
+    ball->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+    world.Step(0.02f);
+    EXPECT_FALSE(ball->IsSleeping());
+    EXPECT_GT(ball->velocity().x, 2.0f);
+}
+
+TEST_F(Bodies, ANonPositiveMassIsRefusedWithAWarning) {
+    Rigidbody* body = SpawnBall(world, "ball", {0, 0, 0});
+    body->SetMass(0.0f);
+    EXPECT_GT(body->mass(), 0.0f);
+    EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "must be positive"));
+}
+
+}  // namespace
+}  // namespace bw
