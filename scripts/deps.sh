@@ -8,7 +8,7 @@ PACKAGES=(
   libspdlog-dev libfmt-dev libssl-dev libcli11-dev
   libbullet-dev
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libimgui-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
-  libfreetype-dev fonts-noto-cjk
+  libfreetype-dev libfontconfig-dev fonts-noto-cjk
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -3,12 +3,19 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/imgui/FontAtlas.h"
+#include "engine/gui/imgui/ImGuiGuiBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "game/GameVersion.h"
+#include "game/localization/LanguageTable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -91,6 +98,17 @@ int main(int argc, char** argv) {
         }
     }
     bw::World world(options);
+    // Every text the game can show goes into the font atlas up front, so no glyph is missing later.
+    for (const bw::LanguageTable& table : bw::LanguageTable::All())
+        for (auto texts : {table.keys, table.labels, table.species, table.elements, table.formations, table.formats,
+                           table.killVerbs})
+            for (std::string_view text : texts) bw::FontAtlas::Shared().AddGlyphs(text);
+    if (window) {
+        // A new World starts from default class-wide state, the screen size among it.
+        bw::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        bw::RenderSystem::Instance().SetBackend(std::make_unique<bw::GlRenderBackend>());
+        if (auto overlay = bw::ImGuiGuiBackend::Create()) bw::GuiSystem::Instance().SetBackend(std::move(overlay));
+    }
     // The sound card when there is one; otherwise the audio system keeps its silent device.
     if (!headless) {
         if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));

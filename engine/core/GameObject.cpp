@@ -52,28 +52,35 @@ void GameObject::SetActive(bool value) {
     RefreshActiveInHierarchy();
 }
 
-void GameObject::RefreshActiveInHierarchy() {
+void GameObject::CollectActivityChanges(std::vector<GameObject*>& changed) {
     const Transform* parent = transform_->parent();
-    const bool now = activeSelf_ && scene_ != nullptr &&
-                     (parent ? parent->gameObject()->activeInHierarchy_ : true);
-    if (now == activeInHierarchy_) return;
+    const bool now = activeSelf_ && scene_ != nullptr && (parent ? parent->gameObject()->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) return;  // nothing below can change either
     activeInHierarchy_ = now;
+    changed.push_back(this);
+    for (int i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject()->CollectActivityChanges(changed);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    // The whole subtree takes its new state first, so an Awake or OnEnable already sees its
+    // children active (a unit gathering its colliders, a panel finding its buttons).
+    std::vector<GameObject*> changed;
+    CollectActivityChanges(changed);
     World& world = World::Current();
-    if (now) {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
-            if (c != transform_) world.RunAwakeAndEnable(c);
-            if (!activeInHierarchy_) return;  // a component's Awake turned the object off again
-        }
-    } else {
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
-            if (c == transform_) continue;
-            world.RunDisable(c);
-            world.StopRoutinesOf(c);  // routines end with their object's activity
+    for (GameObject* o : changed) {
+        const bool nowActive = o->activeInHierarchy_;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c == o->transform_) continue;
+            if (nowActive) {
+                if (!o->activeInHierarchy_) break;  // an earlier callback turned it off again
+                world.RunAwakeAndEnable(c);
+            } else {
+                world.RunDisable(c);
+                world.StopRoutinesOf(c);  // routines end with their object's activity
+            }
         }
     }
-    for (int i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject()->RefreshActiveInHierarchy();
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {

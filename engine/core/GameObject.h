@@ -68,6 +68,7 @@ private:
 
     Component* Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
     void RefreshActiveInHierarchy();
+    void CollectActivityChanges(std::vector<GameObject*>& changed);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 

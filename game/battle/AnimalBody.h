@@ -1,18 +1,31 @@
-// The body half of a unit and the unit itself: its statistics, its faction, its life and its head.
+// The body half of a unit and the unit itself: its statistics, its faction and outline, its life and
+// head, its three life states (animated, ragdolled, blending back), its death, the floating texts
+// over its head and its life bar.
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/AnimalHead.h"
 #include "game/battle/AnimalPart.h"
+#include "game/battle/DamageText.h"
 #include "game/catalogue/MaterialType.h"
 #include "game/catalogue/factionType.h"
+#include "game/shell/EventManager.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bw {
 
 class AnimationClip;
+class Camera;
 class Material;
 class Texture2D;
 class Transform;
@@ -42,10 +55,105 @@ public:
     int32_t currentpartlife = 100;
     LifeStateType LifeState = LifeStateType::animated;
     factionType faction = factionType::none;
+    std::string AnimalName;  // cached display name
+    std::vector<DamageText> damageTextList;
+    std::vector<Ref<Collider>> currentColliders;
+    // Rest pose: [0] local positions, [1] local rotation angles (degrees), one per collider.
+    std::array<std::vector<Vector3>, 2> positionAndEuler;
+    std::array<std::vector<Vector3>, 2> positionAndEulerArray0;  // the pose when blending back began
+    Ref<Rigidbody> ragdollRB;                                    // root body of the ragdoll; takes the death impulse
+    float ragdolTime = -100.0f;                                  // game time the ragdoll ends
+    float ragdollTime = -100.0f;                                 // game time the blend back ends
+    float lastUpdateTime = 0.05f;
+    Vector3 offsetFromPosition;
+    Vector3 offsetHeadPosition;
+    Ref<AnimalBody> animalBody;  // the enemy directly ahead: the current melee target
+    Ref<AnimalHead> animalHead;  // the catalogue head of this body's own species
+    bool AlreadyEnable = true;   // owns a movement body
+    float posy = 0.0f;           // height at creation, held while animated
+    int32_t randoma = 4;
+    int32_t randomb = 2;
+    EventListener callbackAction;  // "LanguageUpdated"
+    Ref<Rigidbody> movementBody;
 
+    // Wiring to features built elsewhere; each is optional and does nothing while unset.
+    // The progress record: is one loaded, and count a kill by the player's side on it.
+    static inline std::function<bool()> isProgressLoaded;
+    static inline std::function<void()> addKill;
+    // Whether the unit's AI has it walking, so recovery fades back into the walk.
+    static inline std::function<bool(const AnimalBody&)> isWalking;
+    // The camera the floating texts are projected with; the main camera when unset or null.
+    static inline std::function<Camera*()> overlayCamera;
+
+    // --- queries
+    bool isAlive() const { return currentpartlife > 0; }
+    int32_t life() const { return currentpartlife; }
+    int32_t lifePerc() const;
+    bool readyToFight() const;
+    bool GetLifeState() const { return LifeState != LifeStateType::animated; }
     bool IsSelectHead() const { return static_cast<bool>(selected_head); }
     AnimalHead* GetSelectHead() const { return selected_head.get(); }
     MaterialType GetAnimalType() const { return animalType; }
+    AnimalBody* GetAnimalBody() const { return animalBody.get(); }  // the enemy ahead
+    bool GetMovementBodyState() const { return AlreadyEnable; }
+    int32_t GetUnitMass() const;
+    // This unit is a valid opponent for `other`: on a side, not `other`'s side, and ready to fight.
+    bool IsReadyFight(const AnimalBody* other) const;
+
+    // --- faction and outline
+    void Setfaction(factionType type);
+    void UpdateSelectRole();
+    void SetOutlineState(bool isShow);
+
+    // --- colours
+    static Color GetColorByMaterialType(MaterialType type);
+    Color GetColorByMaterialTypeWithGetAnimalType() const { return GetColorByMaterialType(animalType); }
+    // Damage numbers: red for an enemy, green for an ally. The sub colour swaps them (kill notices).
+    Color GetColorByFactionType() const;
+    Color GetSubColorByFactionType() const;
+
+    // --- naming
+    const std::string& GetAnimalName();
+    // Rebuilds the cached name; the "LanguageUpdated" handler.
+    virtual void GetName();
+
+    // --- composition
+    void Meger(AnimalHead* head);
+    // Gathers every collider of the unit, head included, and records their rest pose.
+    void SetCollider();
+
+    // --- physics
+    void EnableMovementBody();
+    void DestroyMovementBody();
+    // A display unit: no movement body from now on.
+    void Init();
+    Rigidbody* GetMovementBody() const { return movementBody.get(); }
+
+    // --- life states
+    void EnableAnimationAndPlayIdle(bool flag) override;
+    void RecoverFromRagdoll();
+    void GetKilled(AnimalBody* attacker);
+    void DoFlyAfterGetKilled(Vector3 _pos, float force);
+
+    // --- floating texts and life bar
+    void AddDanmageTextList(std::string _text, Color _color, float _duration, int32_t _font);
+    void AddNoticeText(std::string text, int32_t fontSize);
+    void DrawAnimalLifeBar(const Rect& rect);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnGUI() override;
+    void OnDestroy() override;
+
+private:
+    void StartBlendBack();
+    void StepBlendBack(float now);
+    void LimitRagdollSpeed();
+    void DrawDamageTexts();
+    Collider* ColliderAbove(const Collider* collider) const;
 };
 
 }  // namespace bw

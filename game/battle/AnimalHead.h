@@ -19,9 +19,9 @@ class Material;
 class Transform;
 
 struct MeshInehriteMaterial {
-    Ref<Renderer> mesh;                 // a renderer of the head
-    int32_t mat_index = 0;              // the material slot that takes the body's skin
-    Renderer::MaterialList oldmats;     // the renderer's list before the last change
+    Ref<Renderer> mesh;              // a renderer of the head
+    int32_t mat_index = 0;           // the material slot that takes the body's skin
+    Renderer::MaterialList oldmats;  // the renderer's list before the last change
 };
 
 class AnimalHead : public AnimalPart {
@@ -39,6 +39,14 @@ public:
     // The catalogue body template of this head's species, and its size factor.
     AnimalBody* GetAnimalBody() const;
     float scale() const;
+
+    // true: the head stops animating (its unit went ragdoll); false: it animates again, from idle.
+    void EnableAnimationAndPlayIdle(bool flag) override;
+    // One of the death cries, at random; nothing when the head has none.
+    void PlayDieSound();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace bw

@@ -3,8 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GUI.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
+#include "game/battle/AnimationManager.h"
 #include "game/catalogue/AnimalNaming.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/localization/Language.h"
@@ -13,8 +19,39 @@
 
 namespace bw {
 
+namespace {
+GUIStyle FreshLabelStyle(std::shared_ptr<Font> font) {
+    GUIStyle style("label");
+    style.font = std::move(font);
+    style.alignment = TextAnchor::MiddleCenter;
+    style.normal.textColor = Color::white;
+    return style;
+}
+
+GUIStyle& TheLabelStyle() {
+    static GUIStyle style = FreshLabelStyle(nullptr);
+    return style;
+}
+
+constexpr float kMessageSpacing = 25.0f;
+constexpr float kMessageMargin = 20.0f;
+constexpr float kPurgeInterval = 0.5f;
+}  // namespace
+
 struct CToolsReset {
-    static void Run() { CTools::cached_ = nullptr; }
+    static void Run() {
+        CTools::cached_ = nullptr;
+        CTools::aliveAnimals.clear();
+        CTools::fightStarted = false;
+        CTools::isPaused = false;
+        CTools::animationsON = true;
+        CTools::ColorMessList.clear();
+        CTools::messScrollOffset = 20.0f;
+        CTools::nextPurgeTime = 0.0f;
+        TheLabelStyle() = FreshLabelStyle(nullptr);
+        AnimationManager::lodDistance = 15.0f;
+        AnimationManager::useLoddedAnimations = true;
+    }
 };
 
 namespace {
@@ -29,6 +66,22 @@ CTools* CTools::instance() {
     return cached_.get();
 }
 
+// ---------------------------------------------------------------- session
+
+bool CTools::timeStopped() { return isPaused && !(isMultiplayerMode && isMultiplayerMode()); }
+
+bool CTools::guiEnabled() { return !overlaySwitchAndNotLoading || overlaySwitchAndNotLoading(); }
+
+int CTools::GetTotalAliveAnimalLife(factionType faction) {
+    int total = 0;
+    for (const auto& unit : aliveAnimals) {
+        if (unit && unit->faction == faction) total += unit->currentpartlife;
+    }
+    return total;
+}
+
+// ---------------------------------------------------------------- catalogue
+
 const AnimalStruct& CTools::GetAnimalStructByIndex(int index) {
     static const AnimalStruct empty;
     const auto& rows = Catalogue::animals();
@@ -41,6 +94,40 @@ const AnimalStruct& CTools::GetAnimalStructByIndex(int index) {
 
 AnimalBody* CTools::GetAnimalBody(int index) { return GetAnimalStructByIndex(index).body.get(); }
 AnimalHead* CTools::GetAnimalHead(int index) { return GetAnimalStructByIndex(index).head.get(); }
+
+std::shared_ptr<const Sprite> CTools::GetMaterialTypeSprite(MaterialType materialType) {
+    const CTools* tools = instance();
+    if (!tools) return nullptr;
+    switch (materialType) {
+        case MaterialType::fire:
+            return tools->weak_fire;
+        case MaterialType::water:
+            return tools->weak_water;
+        case MaterialType::air:
+            return tools->weak_air;
+        case MaterialType::rock:
+            return tools->weak_rock;
+        default:
+            return nullptr;
+    }
+}
+
+GameObject* CTools::GetSpawnEffectByMaterialType(MaterialType materialType) {
+    const CTools* tools = instance();
+    if (!tools) return nullptr;
+    switch (materialType) {
+        case MaterialType::water:
+            return tools->spawnEffectWater.get();
+        case MaterialType::air:
+            return tools->spawnEffectAir.get();
+        case MaterialType::rock:
+            return tools->spawnEffectRock.get();
+        default:
+            return tools->spawnEffectFire.get();
+    }
+}
+
+// ---------------------------------------------------------------- statistics
 
 int CTools::GetPartLife(const AnimalBody* animalBody, const AnimalHead* animalHead) {
     if (!animalBody) return 0;
@@ -73,5 +160,84 @@ std::string CTools::GetNewName(animalName name1, animalName name2) {
 }
 
 bool CTools::CharIsVowel(char32_t c) { return bw::CharIsVowel(c); }
+
+AnimalBody* CTools::MegerAnimal(int index1, int index2) {
+    const AnimalBody* bodyTemplate = GetAnimalBody(index1);
+    const AnimalHead* headTemplate = GetAnimalHead(index2);
+    if (!bodyTemplate || !headTemplate) {
+        Debug::LogErrorf("Species {} and {} cannot be put together: a template is missing", index1, index2);
+        return nullptr;
+    }
+    AnimalBody* body = Instantiate(bodyTemplate);
+    AnimalHead* head = Instantiate(headTemplate);
+    if (!body || !head) {
+        if (body) Object::Destroy(body->gameObject());
+        if (head) Object::Destroy(head->gameObject());
+        return nullptr;
+    }
+    body->Meger(head);
+    return body;
+}
+
+// ---------------------------------------------------------------- message feed
+
+void CTools::AddMessColor(std::optional<std::string> _mess, Color color) {
+    if (!_mess) return;
+    ColorMessList.emplace_back(std::move(*_mess), color);
+}
+
+void CTools::Update() { PurgeAndScrollMessages(); }
+
+void CTools::PurgeAndScrollMessages() {
+    const float now = Time::time();
+    if (now > nextPurgeTime) {
+        nextPurgeTime = now + kPurgeInterval;
+        const size_t before = ColorMessList.size();
+        std::erase_if(ColorMessList, [](const ColorMess& m) { return m.IsOver(); });
+        messScrollOffset -= kMessageSpacing * static_cast<float>(before - ColorMessList.size());
+    }
+    const float settled = static_cast<float>(ColorMessList.size()) * kMessageSpacing + kMessageMargin;
+    messScrollOffset = Mathf::Lerp(messScrollOffset, settled, Time::deltaTime() * 10.0f);
+}
+
+void CTools::OnGUI() {
+    if (isPaused || ColorMessList.empty()) return;
+    DrawMessages();
+}
+
+void CTools::DrawMessages() {
+    GUIStyle& style = labelStyle();
+    style.alignment = TextAnchor::MiddleLeft;
+    style.fontSize = 30;
+    const float bottom = static_cast<float>(Screen::height());
+    for (size_t i = 0; i < ColorMessList.size(); ++i) {
+        const ColorMess& entry = ColorMessList[i];
+        Color color = entry.GetMessColor();
+        color.a = Mathf::Clamp01(color.a);  // alpha above 1 is simply opaque
+        style.normal.textColor = color;
+        const Rect rect(20.0f, static_cast<float>(i) * kMessageSpacing - messScrollOffset + bottom, 500.0f, 30.0f);
+        DrawOutline(rect, entry.GetMess(), style, color.a);
+    }
+}
+
+// ---------------------------------------------------------------- overlay text
+
+GUIStyle& CTools::labelStyle() {
+    (void)g_reset;
+    return TheLabelStyle();
+}
+
+void CTools::CreateLabelStyle() {
+    const CTools* tools = instance();
+    TheLabelStyle() = FreshLabelStyle(tools ? tools->font : nullptr);
+}
+
+void CTools::DrawOutline(const Rect& rect, std::string_view text, const GUIStyle& style, float alpha) {
+    GUIStyle shadow = style;
+    shadow.normal.textColor = Color(0.0f, 0.0f, 0.0f, alpha);
+    constexpr float offsets[4][2] = {{-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}};
+    for (const auto& o : offsets) GUI::Label(Rect(rect.x + o[0], rect.y + o[1], rect.width, rect.height), text, shadow);
+    GUI::Label(rect, text, style);
+}
 
 }  // namespace bw

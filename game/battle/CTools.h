@@ -1,39 +1,114 @@
-// The session controller: the one global service of the game logic. Its catalogue lookups and
-// animal statistics are static; the battle session state grows here as the battle is built.
+// The session controller: the one global service of the game logic. Its catalogue lookups, animal
+// statistics, unit registry, message feed and overlay text drawing are class-wide; the element
+// icons, spawn effects and overlay font are authored on the controller in the scene.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/gui/GUIStyle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "game/catalogue/AnimalStruct.h"
+#include "game/catalogue/ColorMess.h"
+#include "game/catalogue/MaterialType.h"
 #include "game/catalogue/animalName.h"
+#include "game/catalogue/factionType.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bw {
 
 class AnimalBody;
 class AnimalHead;
+class Font;
+class GameObject;
+struct Sprite;
 
 class CTools : public Component {
 public:
+    CTools() = default;
+    CTools(const CTools& other) = default;
+
     // The controller in the loaded scenes, or null with "Ctools script not added to scene!" logged.
     static CTools* instance();
 
-    // Catalogue lookups by species index (0 to 34). An index outside the catalogue is logged and
+    // --- authored on the controller
+    std::shared_ptr<Font> font;  // the overlay label font
+    std::shared_ptr<const Sprite> weak_fire;
+    std::shared_ptr<const Sprite> weak_water;
+    std::shared_ptr<const Sprite> weak_air;
+    std::shared_ptr<const Sprite> weak_rock;
+    Ref<GameObject> spawnEffectFire;
+    Ref<GameObject> spawnEffectWater;
+    Ref<GameObject> spawnEffectAir;
+    Ref<GameObject> spawnEffectRock;
+
+    // --- the session, class-wide
+    static inline std::vector<Ref<AnimalBody>> aliveAnimals;  // every unit that exists, dead ones too
+    static inline bool fightStarted = false;
+    static inline bool isPaused = false;
+    static inline bool animationsON = true;  // the settings menu's animation switch
+    // Wiring to features built elsewhere; optional, and the answer is false / true while unset.
+    static inline std::function<bool()> isMultiplayerMode;
+    static inline std::function<bool()> overlaySwitchAndNotLoading;
+    // Units freeze their own updates while paused, except in multiplayer.
+    static bool timeStopped();
+    // The overlays draw only while the overlay switch is on and nothing is loading.
+    static bool guiEnabled();
+    // Sum of the current life of every registered unit of the faction.
+    static int GetTotalAliveAnimalLife(factionType faction);
+
+    // --- catalogue lookups by species index (0 to 34). An index outside the catalogue is logged and
     // answered with an empty row rather than read out of bounds.
     static const AnimalStruct& GetAnimalStructByIndex(int index);
     static const AnimalStruct& GetAnimalStruct(int index) { return GetAnimalStructByIndex(index); }
     static AnimalBody* GetAnimalBody(int index);
     static AnimalHead* GetAnimalHead(int index);
     static int ConvertToIntByanimalName(animalName name) { return static_cast<int>(name); }
+    // The element icon of the controller; none for `none` and other values.
+    static std::shared_ptr<const Sprite> GetMaterialTypeSprite(MaterialType materialType);
+    // The element's spawn effect template; fire's for `none` and other values.
+    static GameObject* GetSpawnEffectByMaterialType(MaterialType materialType);
 
-    // Statistics of an animal, derived from its two parts every time.
+    // --- statistics of an animal, derived from its two parts every time
     static int GetPartLife(const AnimalBody* animalBody, const AnimalHead* animalHead);
     static int GetMass(const AnimalBody* animalBody, const AnimalHead* animalHead);
     static int Getrarity(int index1, int index2);
     static std::string GetNewName(animalName name1, animalName name2);
     static bool CharIsVowel(char32_t c);
+    // A new unit in the active scene: the body of species index1 wearing the head of index2.
+    // Null (logged) when the catalogue has no such templates.
+    static AnimalBody* MegerAnimal(int index1, int index2);
+
+    // --- the message feed, oldest first
+    static inline std::vector<ColorMess> ColorMessList;
+    static inline float messScrollOffset = 20.0f;
+    static inline float nextPurgeTime = 0.0f;
+    // An absent message is ignored.
+    static void AddMessColor(std::optional<std::string> _mess, Color color);
+    static void AddMessColor(std::optional<std::string> _mess) { AddMessColor(std::move(_mess), Color::white); }
+
+    // --- overlay text
+    // The style every overlay label is drawn with; callers set its size, alignment and colour.
+    static GUIStyle& labelStyle();
+    // A fresh label style in the controller's font, centred.
+    static void CreateLabelStyle();
+    // The text four times in black at one-pixel diagonal offsets, then in the style's own colour.
+    static void DrawOutline(const Rect& rect, std::string_view text, const GUIStyle& style, float alpha);
+
+protected:
+    void Update() override;
+    void OnGUI() override;
 
 private:
+    static void PurgeAndScrollMessages();
+    static void DrawMessages();
+
     static inline Ref<CTools> cached_;
     friend struct CToolsReset;
 };

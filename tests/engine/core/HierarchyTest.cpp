@@ -102,3 +102,39 @@ TEST(Layers, NamesAndMasks) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// An Awake that looks for its children finds them active, as when a copied unit gathers its parts.
+using Activation = test::WorldTest;
+
+TEST_F(Activation, AwakeSeesTheWholeHierarchyActive) {
+    class Limb : public Component {};
+    class Gatherer : public Component {
+    public:
+        size_t found = 0;
+
+    protected:
+        void Awake() override { found = GetComponentsInChildren<Limb>().size(); }
+    };
+    GameObject* t = GameObject::CreateTemplate("unit");
+    t->AddComponent<Gatherer>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* limb = GameObject::CreateTemplate("limb");
+        limb->transform()->SetParent(t->transform(), false);
+        limb->AddComponent<Limb>();
+    }
+    GameObject* copy = Instantiate(t);
+    EXPECT_EQ(copy->GetComponent<Gatherer>()->found, 3u);
+
+    GameObject* inactive = world.Spawn("later");
+    inactive->SetActive(false);
+    world.Spawn("limb", inactive)->AddComponent<Limb>();
+    auto* g = inactive->AddComponent<Gatherer>();
+    inactive->SetActive(true);
+    EXPECT_EQ(g->found, 1u);
+}
+
+}  // namespace
+}  // namespace bw

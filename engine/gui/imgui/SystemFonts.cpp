@@ -1,0 +1,153 @@
+#include "engine/gui/imgui/SystemFonts.h"
+
+#include "engine/core/Debug.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace bw {
+
+namespace {
+// Debian and Ubuntu (fonts-noto-cjk), then Fedora and Arch.
+constexpr std::array<std::string_view, 3> kFolders = {
+    "/usr/share/fonts/opentype/noto",
+    "/usr/share/fonts/google-noto-cjk",
+    "/usr/share/fonts/noto-cjk",
+};
+
+std::string FileName(bool bold) { return bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"; }
+
+std::optional<std::string> KnownPath(bool bold) {
+    for (std::string_view folder : kFolders) {
+        std::filesystem::path path = std::filesystem::path(folder) / FileName(bold);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path.string();
+    }
+    return std::nullopt;
+}
+
+// fontconfig always answers with something; only a Noto Sans CJK answer is any use here.
+std::optional<std::string> FontconfigPath(bool bold) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
+    const std::string query = std::string(SystemFonts::kDefaultFamily) + (bold ? ":style=Bold" : ":style=Regular");
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+    std::optional<std::string> found;
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                std::string_view(reinterpret_cast<const char*>(family)).starts_with("Noto Sans CJK")) {
+                found = reinterpret_cast<const char*>(file);
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+class FreeTypeLibrary {
+public:
+    FreeTypeLibrary() {
+        if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+    }
+    ~FreeTypeLibrary() {
+        if (library_) FT_Done_FreeType(library_);
+    }
+    FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+    FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
+    FT_Library get() const { return library_; }
+
+private:
+    FT_Library library_ = nullptr;
+};
+
+std::string FamilyOf(FT_Library library, const std::vector<unsigned char>& bytes, int index) {
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), index, &face) != 0) return {};
+    std::string family = face->family_name ? face->family_name : "";
+    FT_Done_Face(face);
+    return family;
+}
+}  // namespace
+
+FontBytes SystemFonts::Read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(file),
+                                                              std::istreambuf_iterator<char>());
+    if (bytes->empty()) return nullptr;
+    return bytes;
+}
+
+std::optional<int> SystemFonts::FaceIndexOf(const std::vector<unsigned char>& bytes, std::string_view family) {
+    FreeTypeLibrary library;
+    if (!library.get()) return std::nullopt;
+    FT_Face probe = nullptr;
+    // Face index -1 only asks how many faces the file holds.
+    if (FT_New_Memory_Face(library.get(), bytes.data(), static_cast<FT_Long>(bytes.size()), -1, &probe) != 0) {
+        return std::nullopt;
+    }
+    const auto faces = static_cast<int>(probe->num_faces);
+    FT_Done_Face(probe);
+    for (int i = 0; i < faces; ++i) {
+        if (FamilyOf(library.get(), bytes, i) == family) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<FontFile> SystemFonts::NotoSansCjk(bool bold) {
+    std::optional<std::string> path = KnownPath(bold);
+    if (!path) path = FontconfigPath(bold);
+    if (!path) return std::nullopt;
+    FontBytes bytes = Read(*path);
+    if (!bytes) {
+        Debug::LogErrorf("Cannot read the font file {}", *path);
+        return std::nullopt;
+    }
+    FontFile font;
+    font.path = *path;
+    font.bytes = std::move(bytes);
+    if (auto index = FaceIndexOf(*font.bytes, kDefaultFamily)) {
+        font.faceIndex = *index;
+        font.family = std::string(kDefaultFamily);
+    } else {
+        FreeTypeLibrary library;
+        font.family = library.get() ? FamilyOf(library.get(), *font.bytes, 0) : std::string();
+        if (font.family.empty()) {
+            Debug::LogErrorf("The font file {} holds no face FreeType can read", *path);
+            return std::nullopt;
+        }
+    }
+    return font;
+}
+
+std::optional<FontFile> SystemFonts::Open(const std::string& path) {
+    FontBytes bytes = Read(path);
+    if (!bytes) {
+        Debug::LogErrorf("Cannot read the font file {}", path);
+        return std::nullopt;
+    }
+    FreeTypeLibrary library;
+    std::string family = library.get() ? FamilyOf(library.get(), *bytes, 0) : std::string();
+    if (family.empty()) {
+        Debug::LogErrorf("The font file {} holds no face FreeType can read", path);
+        return std::nullopt;
+    }
+    return FontFile{path, 0, std::move(family), std::move(bytes)};
+}
+
+}  // namespace bw
