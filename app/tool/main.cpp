@@ -1,4 +1,5 @@
 // brawlwood-tool: inspects and checks the game's files. One subcommand per file beside this one.
+#include "app/tool/CatalogueCommand.h"
 #include "app/tool/CheckCommand.h"
 #include "app/tool/DumpCommand.h"
 #include "app/tool/LevelsCommand.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     bw::tool::AddDumpCommand(tool);
     bw::tool::AddCheckCommand(tool);
     bw::tool::AddLevelsCommand(tool);
+    bw::tool::AddCatalogueCommand(tool);
     CLI11_PARSE(tool, argc, argv);
     return 0;
 }
