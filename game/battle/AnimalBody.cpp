@@ -421,8 +421,8 @@ void AnimalBody::RecoverFromRagdoll() {
     if (selected_head) selected_head->EnableAnimationAndPlayIdle(false);
     EnableanimationManager(true);
     if (isAlive() && animationManager) {
-        const bool walking = isWalking && isWalking(*this);
-        animationManager->FadeAnimaion(walking ? anim_walk : anim_idle, 0.3f);
+        const bool walks = isWalking ? isWalking(*this) : walkingFlag;
+        animationManager->FadeAnimaion(walks ? anim_walk : anim_idle, 0.3f);
     }
 }
 
@@ -451,7 +451,13 @@ void AnimalBody::DoFlyAfterGetKilled(Vector3 _pos, float force) {
 
 void AnimalBody::Update() {
     if (CTools::timeStopped()) return;
-    if (LifeState != LifeStateType::animated || !isAlive() || !AlreadyEnable || !movementBody) return;
+    if (LifeState != LifeStateType::animated || !isAlive()) return;
+    HoldHeight();
+    if (hasMoveTarget) Steer();
+}
+
+void AnimalBody::HoldHeight() {
+    if (!AlreadyEnable || !movementBody) return;
     Vector3 position = transform()->position();
     if (std::fabs(position.y - posy) <= 0.05f) return;
     position.y = Mathf::Lerp(position.y, posy, Time::deltaTime() * 15.0f);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +16,7 @@
 #include "game/battle/DamageText.h"
 #include "game/catalogue/MaterialType.h"
 #include "game/catalogue/factionType.h"
+#include "game/catalogue/powerData.h"
 #include "game/shell/EventManager.h"
 
 #include <array>
@@ -76,14 +79,31 @@ public:
     EventListener callbackAction;  // "LanguageUpdated"
     Ref<Rigidbody> movementBody;
 
+    // Attacking and side-stepping: game times until which the unit is busy.
+    float delyTime = 0.0f;        // attacking
+    float dodgeEndTime = 0.0f;    // sliding
+    float dodgeReadyTime = 0.0f;  // no new side-step before this
+
+    // Walking: the move order and the side-step heading (-1, 0, +1 quarter turns) the path check sets.
+    bool hasMoveTarget = false;
+    Vector3 pos;
+    int32_t _num = 0;
+    static inline float fightSpeedFactor = 2.0f;  // walking speed multiplier once the fight is on
+
     // Wiring to features built elsewhere; each is optional and does nothing while unset.
     // The progress record: is one loaded, and count a kill by the player's side on it.
     static inline std::function<bool()> isProgressLoaded;
     static inline std::function<void()> addKill;
-    // Whether the unit's AI has it walking, so recovery fades back into the walk.
+    // Overrides the walking flag when recovery picks the walk or the idle to fade back into.
     static inline std::function<bool(const AnimalBody&)> isWalking;
     // The camera the floating texts are projected with; the main camera when unset or null.
     static inline std::function<Camera*()> overlayCamera;
+    // The unit the player possesses, or null.
+    static inline std::function<AnimalBody*()> possessedUnit;
+    // The battle camera hears of every hit (it locks onto the victims of the possessed unit).
+    static inline std::function<void(AnimalBody* victim, AnimalBody* attacker)> lockOnHitTarget;
+    // The army health bars refresh after every hit.
+    static inline std::function<void()> refreshArmyLife;
 
     // --- queries
     bool isAlive() const { return currentpartlife > 0; }
@@ -99,6 +119,38 @@ public:
     int32_t GetUnitMass() const;
     // This unit is a valid opponent for `other`: on a side, not `other`'s side, and ready to fight.
     bool IsReadyFight(const AnimalBody* other) const;
+
+    // --- attacks and damage
+    bool isCanAttack() const;
+    bool isAttacking() const;
+    bool isSliding() const;
+    bool isTargetCanBeAttacked(const AnimalBody* _animalBody) const;
+    // Starts a bite when the unit may attack; true when one was started (even without an attack clip).
+    bool Attack();
+    // Starts the attack clips and marks the unit busy; the clip length, or -1 when no bite can start.
+    float GetAttackAnimTime();
+    // This unit is bitten by `attacker`: the rolled damage, or 0 when nothing happened.
+    int32_t injure(AnimalBody* attacker);
+    // The attack power of this body wearing `head`.
+    powerData GetpowerData(const AnimalHead* head);
+    // The catalogue head of this body's own species, looked up once.
+    AnimalHead* GetAnimalHead();
+    void DodgeLeft();
+    void DodgeRight();
+
+    // --- walking
+    void MoveTo(Vector3 _pos);
+    void StopMoving();
+    // One frame of walking at `s` of full speed and turning towards `rotation`.
+    void MoveStep(float s, Quaternion rotation);
+    // The nearest valid opponent, at any distance; ties keep the earlier unit in the list.
+    AnimalBody* GetAliveAnimalInRange() const;
+    // Looks just ahead along `direction`: an enemy there becomes the melee target, anything else in the
+    // way makes the unit veer a quarter turn to one side.
+    void CheckPath(Vector3 direction);
+    bool walking() const { return walkingFlag; }
+    void SetWalking(bool v);
+    bool isMoving() const { return walkingFlag; }
 
     // --- faction and outline
     void Setfaction(factionType type);
@@ -149,6 +201,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool walkingFlag = false;
+
+    Routine AttackRoutine(float t);
+    Routine DodgeRoutine(bool left);
+    void Dodge(bool left);
+    void HoldHeight();
+    void Steer();
+    void FadeToWalkOrIdle(float fadeTime);
     void StartBlendBack();
     void StepBlendBack(float now);
     void LimitRagdollSpeed();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/AnimalPart.h"
 #include "game/catalogue/powerData.h"
@@ -14,6 +15,7 @@ namespace bw {
 
 class AnimationClip;
 class AudioClip;
+class AudioSource;
 class AnimalBody;
 class Material;
 class Transform;
@@ -35,6 +37,19 @@ public:
     Ref<Transform> attackPoint;
     float attackRadius = 0.4f;
     std::vector<MeshInehriteMaterial> inehritedMaterial;
+    Ref<AudioSource> attackaudioSource;  // made on first use
+
+    // Centre of the hit test: the attack point, or the head itself when it has none.
+    Transform* GetRealTransform() const;
+    // Ends of the hit capsule: 0.6 above the hit centre, and 0.9 below that.
+    Vector3 GetUpPos() const;
+    Vector3 GetDownPos() const;
+    // Bites once and settles back to idle; the bite's length in seconds, or -1 without an attack clip.
+    float FadeAtackToIdle();
+    void PlayAttackAudio();
+    void PlayDieAudio();
+    // Plays the clip from the head, positional, at a slightly random pitch.
+    void PlayAudio(std::shared_ptr<AudioClip> audioClip);
 
     // The catalogue body template of this head's species, and its size factor.
     AnimalBody* GetAnimalBody() const;
@@ -43,7 +58,7 @@ public:
     // true: the head stops animating (its unit went ragdoll); false: it animates again, from idle.
     void EnableAnimationAndPlayIdle(bool flag) override;
     // One of the death cries, at random; nothing when the head has none.
-    void PlayDieSound();
+    void PlayDieSound() { PlayDieAudio(); }
 
 protected:
     void Awake() override;

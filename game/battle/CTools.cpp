@@ -3,10 +3,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
@@ -42,6 +48,11 @@ struct CToolsReset {
     static void Run() {
         CTools::cached_ = nullptr;
         CTools::aliveAnimals.clear();
+        CTools::deployedAnimals.clear();
+        CTools::pressedEndGameButton = false;
+        CTools::alreadyExists = false;
+        CTools::fixedScale = 0.02f;
+        CTools::savedGraphicSetting = -1;
         CTools::fightStarted = false;
         CTools::isPaused = false;
         CTools::animationsON = true;
@@ -78,6 +89,202 @@ int CTools::GetTotalAliveAnimalLife(factionType faction) {
         if (unit && unit->faction == faction) total += unit->currentpartlife;
     }
     return total;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+namespace {
+constexpr float kSettleTime = 0.5f;
+constexpr float kPanelHeight = 1.3264f;
+constexpr float kPanelStepTime = 0.02f;
+constexpr float kRampTime = 0.3f;
+constexpr float kMinPhysicsStep = 0.0005f;
+
+bool MultiplayerMode() { return CTools::isMultiplayerMode && CTools::isMultiplayerMode(); }
+
+void Fire(const std::function<void(std::string_view)>& hook, std::string_view name) {
+    if (hook) hook(name);
+}
+
+// The victory and defeat panels of the battle overlay; either may be missing from a scene.
+// Held by handle: a panel destroyed while a routine waits is simply skipped.
+struct ResultPanels {
+    Ref<GameObject> won;
+    Ref<GameObject> lost;
+
+    static ResultPanels Find() {
+        ResultPanels panels;
+        GameObject* root = GameObject::Find("Canvas");
+        if (!root) {
+            Debug::LogWarning("No \"Canvas\" to show the battle result on");
+            return panels;
+        }
+        auto lookUp = [root](std::string_view path) -> GameObject* {
+            Transform* t = root->transform()->Find(path);
+            if (!t) Debug::LogWarningf("The battle overlay has no \"{}\"", path);
+            return t ? t->gameObject() : nullptr;
+        };
+        panels.won = lookUp("battlePanel/endBattlePanel");
+        panels.lost = lookUp("battlePanel/endBattlePanelLost");
+        return panels;
+    }
+    void ForBoth(const std::function<void(GameObject&)>& f) const {
+        if (won) f(*won);
+        if (lost) f(*lost);
+    }
+    void SetScale(float x, float y) const {
+        ForBoth([x, y](GameObject& p) { p.transform()->SetLocalScale(Vector3(x, y, 1.0f)); });
+    }
+};
+
+void SetChildText(GameObject& panel, std::string_view path, std::string_view text) {
+    Transform* child = panel.transform()->Find(path);
+    Text* label = child ? child->gameObject()->GetComponent<Text>() : nullptr;
+    if (!label) {
+        Debug::LogWarningf("\"{}\" has no text \"{}\"", panel.name(), path);
+        return;
+    }
+    label->SetText(text);
+}
+}  // namespace
+
+void CTools::Awake() {
+    if (alreadyExists) return;
+    SceneManager::DontDestroyOnLoad(gameObject());
+    ResetSession(this);
+    fixedScale = Time::fixedDeltaTime();
+}
+
+void CTools::Start() {
+    if (syncControllerToggle) syncControllerToggle();
+    if (alreadyExists) {
+        // A later scene's copy gives way to the one that came first.
+        Object::Destroy(gameObject());
+        return;
+    }
+    StartCoroutine(SettleIn());
+    Language::currentlanguage(LanguageType::chinese);
+}
+
+Routine CTools::SettleIn() {
+    co_await WaitForSeconds(kSettleTime);
+    alreadyExists = true;
+}
+
+void CTools::SetsavedGraphicSetting() { ResetSession(nullptr); }
+
+void CTools::ResetSession(const CTools* controller) {
+    int quality = savedGraphicSetting;
+    if (quality < 0) {
+        const std::string device = SystemInfo::graphicsDeviceName();
+        const bool intel = device.find("Intel") != std::string::npos || device.find("intel") != std::string::npos;
+        quality = intel ? 0 : 2;
+    }
+    QualitySettings::SetQualityLevel(quality);
+    deployedAnimals.clear();
+    ColorMessList.clear();
+    aliveAnimals.clear();
+    isPaused = false;
+    fightStarted = false;
+    pressedEndGameButton = false;
+    // A controller being created is not searchable yet; it hands over its own font.
+    if (!controller) controller = instance();
+    TheLabelStyle() = FreshLabelStyle(controller ? controller->font : nullptr);
+}
+
+// ---------------------------------------------------------------- results
+
+Routine CTools::Endbattle(BattleResultType battleResultType, int winpizzle) {
+    Debug::Log("结束");
+    Fire(fireAdvertTrigger, "ShowADOnFinish");
+    const ResultPanels panels = ResultPanels::Find();
+    panels.SetScale(0.0f, kPanelHeight);
+    const std::string money = "+" + std::to_string(winpizzle);
+    panels.ForBoth([&money](GameObject& p) { SetChildText(p, "moneyWon", money); });
+
+    auto show = [](GameObject* panel, const std::string& title, const std::shared_ptr<AudioClip>& sound) {
+        if (panel) {
+            panel->SetActive(true);
+            Transform* bg = panel->transform()->Find("resultBG");
+            Transform* first = bg && bg->childCount() > 0 ? bg->GetChild(0) : nullptr;
+            Text* label = first ? first->gameObject()->GetComponent<Text>() : nullptr;
+            if (label) label->SetText(title);
+            else Debug::LogWarningf("\"{}\" has no title under \"resultBG\"", panel->name());
+        }
+        if (sound && playEffectSound) playEffectSound(sound);
+    };
+    switch (battleResultType) {
+        case BattleResultType::won:
+            show(panels.won, Language::BattleVictory(), win_battle_sound);
+            break;
+        case BattleResultType::lost:
+            show(panels.lost, Language::BattleFailed(), lose_battle_sound);
+            break;
+        default:
+            break;
+    }
+
+    for (int i = 0; i <= 10; ++i) {
+        panels.SetScale(static_cast<float>(i) / 10.0f, kPanelHeight);
+        co_await WaitForSeconds(kPanelStepTime);
+    }
+    panels.SetScale(1.0f, kPanelHeight);
+}
+
+void CTools::PressEndGameButton() {
+    if (pressedEndGameButton) return;
+    Fire(callHostMethod, "ADShowTable");
+    pressedEndGameButton = true;
+    SceneManager::LoadScene("menu");
+}
+
+Routine CTools::EndGame() {
+    Debug::Log("游戏结束");
+    Fire(fireAdvertTrigger, "ShowADOnFinish");
+    const ResultPanels panels = ResultPanels::Find();
+    panels.SetScale(1.0f, 1.0f);
+    for (int i = 10; i >= 0; --i) {
+        panels.SetScale(static_cast<float>(i) / 10.0f, 1.0f);
+        co_await WaitForSeconds(kPanelStepTime);
+    }
+    panels.SetScale(0.0f, 1.0f);
+    panels.ForBoth([](GameObject& p) { p.SetActive(false); });
+    if (startLoadLevel) startLoadLevel("menu");
+    else SceneManager::LoadScene("menu");
+}
+
+// ---------------------------------------------------------------- slow motion
+
+Routine CTools::SetTimeScale(float duration, float timeScale) {
+    if (MultiplayerMode()) co_return;
+    const float now = Time::realtimeSinceStartup();
+    const float previous = ttime;
+    ttime = now + duration;
+    // A slow motion under way just runs on to the new end.
+    if (now <= previous) co_return;
+    for (;;) {
+        const float current = Time::realtimeSinceStartup();
+        if (ttime <= current) {
+            Time::SetFixedDeltaTime(fixedScale);
+            if (!isPaused) Time::SetTimeScale(1.0f);
+            co_return;
+        }
+        if (!isPaused) {
+            const float remaining = ttime - current;
+            const float scale =
+                remaining > kRampTime ? timeScale : timeScale + (1.0f - timeScale) * (kRampTime - remaining) / kRampTime;
+            Time::SetTimeScale(scale);
+            // A frozen target must not leave the physics with a step of nothing.
+            Time::SetFixedDeltaTime(std::max(fixedScale * scale, kMinPhysicsStep));
+        }
+        co_await WaitForEndOfFrame();
+    }
+}
+
+void CTools::SetTime() {
+    ttime = 0.0f;
+    Time::SetFixedDeltaTime(fixedScale);
+    if (!isPaused) Time::SetTimeScale(1.0f);
 }
 
 // ---------------------------------------------------------------- catalogue

@@ -1,0 +1,352 @@
+#include "game/deployment/AnimalPlacer.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/AnimalBody.h"
+#include "game/battle/AnimalHead.h"
+#include "game/battle/ArmyLifeUI.h"
+#include "game/battle/BattlefieldManager.h"
+#include "game/battle/CTools.h"
+#include "game/catalogue/animalName.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/Ondata.h"
+#include "game/persistence/AnimalInfoData.h"
+#include "game/persistence/PersistenData.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace bw {
+
+namespace {
+
+const bool g_reset = StaticReset::Register("AnimalPlacer", [] {
+    AnimalPlacer::placeLimitsX = 12;
+    AnimalPlacer::placeLimitsY = 10;
+    AnimalPlacer::gameEnded = false;
+});
+
+constexpr Vector2 kLifesHidden{0.0f, 20.0f};
+constexpr Vector2 kLifesShown{0.0f, -20.0f};
+constexpr float kLifesSlideSeconds = 0.25f;
+
+// The enumeration's own names, as the "not owned" report lists them.
+std::string_view SpeciesEnumName(int32_t id) {
+    static constexpr std::array<std::string_view, animalNameCount> names = {
+        "deer",    "crow",         "crocodile", "ant",     "fox",      "horse",       "goat",      "snake",  "goose",
+        "panther", "velociraptor", "flamingo",  "coyote",  "phoenix",  "penguin",     "crab",      "dragon", "chicken",
+        "barnOwl", "condor",       "giraffe",   "seagull", "alpaca",   "hummingbird", "elephant",  "elk",    "boar",
+        "wolf",    "pteranodon",   "camel",     "possum",  "kangoroo", "koala",       "tasmanian", "shark",
+    };
+    if (id < 0 || id >= animalNameCount) return "unknown";
+    return names[static_cast<size_t>(id)];
+}
+
+std::vector<DeployedUnit>* SavedDeployment() {
+    return PersistenData::settings ? &PersistenData::settings->deployedArmy : nullptr;
+}
+
+// Row and column (both from 1 and 0) of unit k in a triangle of rows holding 1, 2, 3, ... units.
+void TriangleSlot(int k, int& row, int& column) {
+    row = 1;
+    int first = 0;  // index of the row's first unit
+    while (k >= first + row) {
+        first += row;
+        ++row;
+    }
+    column = k - first;
+}
+
+// Across a line of n evenly spread slots filling the box's width, from +LX down to -LX.
+float SpreadX(int k, int n, float lx) { return lx - 2.0f * lx * static_cast<float>(k + 1) / static_cast<float>(n + 1); }
+
+// The packed rows place units at whole-unit steps alternating either side of the middle.
+float PackedRowX(int k, int perRow, int row) {
+    const int d = k - row * perRow;
+    const int m = (-d) % 2 == 0 ? -d : d;
+    return static_cast<float>(m - 1);
+}
+
+GameObject* FindHudElement(Transform* root, std::string_view path) {
+    if (root) {
+        Transform* found = root->Find(path);
+        return found ? found->gameObject() : nullptr;
+    }
+    return GameObject::Find(path);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- anchors
+
+Transform* AnimalPlacer::GetPlacementAnchor() { return transform(); }
+
+Transform* AnimalPlacer::GetPlayerArmyAnchor() {
+    const BattlefieldManager* field = GetComponent<BattlefieldManager>();
+    return field ? field->PlayerArmyAnchor(GameModeManager::playerSpawnPos) : nullptr;
+}
+
+Transform* AnimalPlacer::GetEnemyArmyAnchor() {
+    const BattlefieldManager* field = GetComponent<BattlefieldManager>();
+    return field ? field->EnemyArmyAnchor(GameModeManager::playerSpawnPos) : nullptr;
+}
+
+// ---------------------------------------------------------------- scene opening
+
+void AnimalPlacer::Start() {
+    (void)g_reset;
+    gameEnded = false;
+    if (setScreenFade) setScreenFade(0.0f);
+    Transform* camera = createBattleCamera ? createBattleCamera() : nullptr;
+    PlaceArmies();
+    if (!camera) return;
+    const Transform* player = GetPlayerArmyAnchor();
+    const Transform* enemy = GetEnemyArmyAnchor();
+    if (!player || !enemy) {
+        Debug::LogWarning("The battle camera cannot be placed: the battlefield has no army anchors");
+        return;
+    }
+    camera->SetPosition(player->position() - 8.0f * player->forward() + 8.0f * player->right() + 5.0f * Vector3::up);
+    camera->LookAt(enemy->position() + Vector3::up);
+}
+
+void AnimalPlacer::PlaceArmies() { Debug::LogWarning("Shouldent go here"); }
+
+void AnimalPlacer::StartFight() {
+    ArmyLifeUI::CheckGameIsEnd();
+    CTools::fightStarted = true;
+}
+
+// ---------------------------------------------------------------- the player's army
+
+void AnimalPlacer::ClearPlacedUnits() {
+    for (const DeployedAnimalInfo& info : CTools::deployedAnimals) {
+        if (info._deployedAnimal) Object::Destroy(info._deployedAnimal->gameObject());
+    }
+    CTools::deployedAnimals.clear();
+}
+
+std::vector<AnimalBody*> AnimalPlacer::SpawnDeployedArmy() {
+    std::vector<AnimalBody*> spawned;
+    std::vector<DeployedUnit>* saved = SavedDeployment();
+    if (!saved || saved->empty()) return spawned;
+
+    Transform* anchor = GetPlayerArmyAnchor();
+    if (!anchor) {
+        Debug::LogWarning("The battlefield has no army anchors; the army is placed around the placer");
+        anchor = GetPlacementAnchor();
+    }
+    // Copied: a failure below replaces the saved list.
+    const std::vector<DeployedUnit> army = *saved;
+    const size_t count = army.size();
+    spawned.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const DeployedUnit& entry = army[i];
+        const int32_t body = CTools::ConvertToIntByanimalName(static_cast<animalName>(entry.body()));
+        const int32_t head = CTools::ConvertToIntByanimalName(static_cast<animalName>(entry.head()));
+        const Vector3 home = entry.position();
+        AnimalBody* unit = SpawnOwnedAnimal(body, head, home);
+        if (!unit) {
+            Debug::LogErrorf(
+                "An error has occurred, removing placed units... (index = {}) armyLen = {}\n"
+                "no unit could be placed for body {} with head {}",
+                i, count, SpeciesEnumName(body), SpeciesEnumName(head));
+            if (std::vector<DeployedUnit>* live = SavedDeployment()) live->clear();
+            break;
+        }
+        unit->transform()->SetPositionAndRotation(anchor->TransformPoint(home), anchor->rotation());
+        spawned.push_back(unit);
+    }
+    return spawned;
+}
+
+AnimalBody* AnimalPlacer::SpawnOwnedAnimal(int32_t bodyID, int32_t headID, Vector3 resetPosition) {
+    if (GetUndeployedCount(bodyID, headID) <= 0) {
+        Debug::LogWarning("All " +
+                          CTools::GetNewName(static_cast<animalName>(bodyID), static_cast<animalName>(headID)) +
+                          " animals has already beed deployed!");
+        return nullptr;
+    }
+    AnimalBody* unit = CTools::MegerAnimal(bodyID, headID);
+    if (!unit) return nullptr;
+    CTools::deployedAnimals.emplace_back(unit, bodyID, headID, resetPosition);
+    unit->Setfaction(factionType::ally);
+    return unit;
+}
+
+int32_t AnimalPlacer::GetUndeployedCount(int32_t bodyID, int32_t headID) {
+    const AnimalInfoData* owned = DeployedAnimalInfo::FindOwned(bodyID, headID);
+    if (!owned) {
+        std::string report = "ERROR (animal not owned) array: ";
+        if (const std::vector<DeployedUnit>* saved = SavedDeployment()) {
+            for (const DeployedUnit& entry : *saved) {
+                report += SpeciesEnumName(entry.body());
+                report += ".";
+                report += SpeciesEnumName(entry.head());
+                report += " - ";
+            }
+        }
+        Debug::LogError(report);
+        return 0;
+    }
+    int32_t placed = 0;
+    for (const DeployedAnimalInfo& info : CTools::deployedAnimals) {
+        if (info._bodyID == bodyID && info._headID == headID) ++placed;
+    }
+    return owned->_count - placed;
+}
+
+// ---------------------------------------------------------------- formations
+
+Vector3 AnimalPlacer::GetFormationOffset(ArmyPlaceType formation, int index, int count) {
+    const int k = index;
+    // A formation of no units has no geometry; treat it as one so nothing divides by zero.
+    const int n = count > 0 ? count : 1;
+    const float lx = static_cast<float>(placeLimitsX);
+    const float ly = static_cast<float>(placeLimitsY);
+
+    switch (formation) {
+        case ArmyPlaceType::standard: {
+            int row = 1;
+            int column = 0;
+            TriangleSlot(k, row, column);
+            const float x = lx - 2.0f * lx * static_cast<float>(column + 1) / static_cast<float>(row + 1);
+            const float z = ly - (ly / std::sqrt(static_cast<float>(n))) * static_cast<float>(row);
+            return {x, 0.0f, z};
+        }
+        case ArmyPlaceType::circle: {
+            const int angle = k * (360 / n);
+            const int radius = placeLimitsY / 3 + (placeLimitsY / 2) * (n / 30);
+            const float radians = static_cast<float>(angle) * Mathf::Deg2Rad;
+            return {static_cast<float>(radius) * std::sin(radians), 0.0f,
+                    static_cast<float>(radius) * std::cos(radians)};
+        }
+        case ArmyPlaceType::spear: {
+            const float behind = static_cast<float>(std::abs(k - n / 2)) / (-0.5f * static_cast<float>(n));
+            return {SpreadX(k, n, lx), 0.0f, 0.9f * ly + behind * 1.8f * ly};
+        }
+        case ArmyPlaceType::row:
+            return {SpreadX(k, n, lx), 0.0f, 0.0f};
+        case ArmyPlaceType::rows_2: {
+            const int perRow = static_cast<int>(static_cast<float>(n) * 0.5f);
+            const int row = k < perRow ? 1 : 2;
+            const float z = static_cast<float>(row) * 0.5f * 1.2f * ly - 0.8f * ly;
+            return {PackedRowX(k, perRow, row), 0.0f, z};
+        }
+        case ArmyPlaceType::rows_3: {
+            const int perRow = static_cast<int>(static_cast<float>(n) / 3.0f);
+            // The last row takes every unit left over, all of them when a third is less than one.
+            const int row = k < perRow ? 1 : (k < 2 * perRow ? 2 : 3);
+            const float z = (static_cast<float>(row) / 3.0f) * 1.2f * ly - 0.8f * ly;
+            return {PackedRowX(k, perRow, row), 0.0f, z};
+        }
+        case ArmyPlaceType::custom:
+        default:
+            break;
+    }
+    const int x = Random::Range(-placeLimitsX, placeLimitsX);
+    const int z = Random::Range(-placeLimitsY, placeLimitsY);
+    return {static_cast<float>(x), 0.0f, static_cast<float>(z)};
+}
+
+// ---------------------------------------------------------------- the enemy wave
+
+Vector3 AnimalPlacer::GetEnemyWavePosition(int index) {
+    const Ondata* wave = GameModeManager::CurrentWave();
+    const Transform* anchor = GetEnemyArmyAnchor();
+    if (!anchor) anchor = GetPlacementAnchor();
+    if (!wave) return anchor->position();
+    const Vector3 offset =
+        GetFormationOffset(wave->enemyDeployment, index, static_cast<int>(wave->enemyAnimals.size()));
+    return anchor->position() + offset.x * anchor->right() + offset.z * anchor->forward();
+}
+
+std::vector<AnimalBody*> AnimalPlacer::SpawnEnemyWave() {
+    std::vector<AnimalBody*> spawned;
+    const Ondata* wave = GameModeManager::CurrentWave();
+    if (!wave) {
+        Debug::LogErrorf("There is no enemy wave {} to spawn ({} waves)", Ondata::currentWave,
+                         GameModeManager::waves.size());
+        return spawned;
+    }
+    const Transform* anchor = GetEnemyArmyAnchor();
+    if (!anchor) {
+        Debug::LogWarning("The battlefield has no army anchors; the enemy is placed around the placer");
+        anchor = GetPlacementAnchor();
+    }
+    // Copied: spawning runs unit callbacks, which may choose the next battle.
+    const std::vector<Animal> enemies = wave->enemyAnimals;
+    spawned.reserve(enemies.size());
+    for (size_t k = 0; k < enemies.size(); ++k) {
+        const Animal& enemy = enemies[k];
+        const AnimalBody* bodyTemplate = CTools::GetAnimalBody(enemy.bodyID);
+        const AnimalHead* headTemplate = CTools::GetAnimalHead(enemy.headID);
+        if (!bodyTemplate || !headTemplate) {
+            Debug::LogErrorf("Enemy {} of the wave is skipped: species {} and {} have no templates", k, enemy.bodyID,
+                             enemy.headID);
+            continue;
+        }
+        const Vector3 position = GetEnemyWavePosition(static_cast<int>(k));
+        GameObject* copy = Instantiate(bodyTemplate->gameObject(), position, anchor->rotation());
+        AnimalBody* body = copy ? copy->GetComponent<AnimalBody>() : nullptr;
+        AnimalHead* head = Instantiate(headTemplate);
+        if (!body || !head) {
+            if (copy) Object::Destroy(copy);
+            if (head) Object::Destroy(head->gameObject());
+            Debug::LogErrorf("Enemy {} of the wave could not be created", k);
+            continue;
+        }
+        body->Meger(head);
+        body->Setfaction(factionType::enemy);
+        spawned.push_back(body);
+    }
+    return spawned;
+}
+
+// ---------------------------------------------------------------- the fight
+
+int32_t AnimalPlacer::CountAliveUnits(factionType faction) {
+    int32_t alive = 0;
+    for (const Ref<AnimalBody>& unit : CTools::aliveAnimals) {
+        if (unit && unit->faction == faction && unit->currentpartlife > 0) ++alive;
+    }
+    return alive;
+}
+
+Routine AnimalPlacer::ShowBattleHud() {
+    Transform* root = nullptr;
+    if (uiRoot) {
+        root = uiRoot();
+    } else if (GameObject* canvas = GameObject::Find("Canvas")) {
+        root = canvas->transform();
+    }
+    if (GameObject* panel = FindHudElement(root, "battlePanel")) panel->SetActive(true);
+    if (GameObject* end = FindHudElement(root, "battlePanel/endBattlePanel")) end->SetActive(false);
+    GameObject* lifes = FindHudElement(root, "battlePanel/lifes");
+    if (lifes) lifes->SetActive(true);
+    ArmyLifeUI::ShowArmyLifeUI();
+    if (!lifes) co_return;
+
+    const Ref<RectTransform> bars(RectTransform::Of(lifes));
+    float elapsed = 0.0f;
+    while (elapsed < kLifesSlideSeconds) {
+        if (!bars) co_return;
+        bars->SetAnchoredPosition(Vector2::Lerp(kLifesHidden, kLifesShown, elapsed / kLifesSlideSeconds));
+        co_await NextFrame{};
+        elapsed += Time::deltaTime();
+    }
+    if (bars) bars->SetAnchoredPosition(kLifesShown);
+}
+
+}  // namespace bw
