@@ -6,6 +6,9 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/imgui/FontAtlas.h"
 #include "engine/gui/imgui/ImGuiGuiBackend.h"
+#include "engine/gui/imgui/ImGuiUiRenderer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
@@ -108,6 +111,10 @@ int main(int argc, char** argv) {
         bw::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
         bw::RenderSystem::Instance().SetBackend(std::make_unique<bw::GlRenderBackend>());
         if (auto overlay = bw::ImGuiGuiBackend::Create()) bw::GuiSystem::Instance().SetBackend(std::move(overlay));
+        bw::ImGuiUiRenderer::Install();
+        auto input = std::make_unique<bw::SdlInputBackend>();
+        input->Attach(*window);
+        bw::InputSystem::Install(std::move(input));
     }
     // The sound card when there is one; otherwise the audio system keeps its silent device.
     if (!headless) {

@@ -34,6 +34,8 @@ public:
     const GuiTextureCache& textures() const { return textures_; }
 
 private:
+    friend class ImGuiUiRenderer;  // draws the retained UI with this context, atlas and texture cache
+
     ImGuiGuiBackend(ImGuiContext* context, FontAtlas& fonts);
     void UploadAtlasIfChanged();
     void Draw(ImDrawList& list, const GuiDrawCommand& command);
