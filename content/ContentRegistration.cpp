@@ -1,5 +1,6 @@
 #include "content/ContentRegistration.h"
 
+#include "content/preview/PreviewSkirmish.h"
 #include "content/species/SpeciesCatalogue.h"
 
 namespace bw {
@@ -9,6 +10,7 @@ void RegisterAllContent() {
     if (done) return;
     done = true;
     species::SpeciesCatalogue::Register();
+    preview::PreviewSkirmish::Register();
 }
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/imgui/FontAtlas.h"
 #include "engine/gui/imgui/ImGuiGuiBackend.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     if (!headless) {
         if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));
     }
+    // Until the headquarters is built the game opens on a preview skirmish of the real species.
+    bw::SceneManager::LoadScene("preview");
     std::printf("Brawlwood Club %s. Data folder: %s\n", bw::GameVersion(), data.c_str());
     int ran = 0;
     if (window) {
