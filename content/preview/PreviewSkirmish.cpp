@@ -17,6 +17,7 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/animalName.h"
+#include "game/localization/Language.h"
 #include "game/shell/EventManager.h"
 
 #include <cmath>
@@ -81,10 +82,10 @@ void PreviewSkirmish::OnGUI() {
     style.normal.textColor = Color::white;
     style.alignment = TextAnchor::UpperLeft;
     const float w = static_cast<float>(Screen::width());
-    GUI::Label(Rect(20.0f, 16.0f, w - 40.0f, 40.0f), "Brawlwood Club", style);
-    style.fontSize = 18;
-    GUI::Label(Rect(20.0f, 50.0f, w - 40.0f, 30.0f),
-               fmt::format("Preview skirmish, round {}: {} green against {} red", round, AliveOn(factionType::ally),
+    GUI::Label(Rect(20.0f, 16.0f, w - 40.0f, 40.0f), Language::GetText("brawlwoodclub").value_or(""), style);
+    style.fontSize = 20;
+    GUI::Label(Rect(20.0f, 52.0f, w - 40.0f, 30.0f),
+               fmt::format("{} {}   {} : {}", Language::wave(), round, AliveOn(factionType::ally),
                            AliveOn(factionType::enemy)),
                style);
 }
