@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/GameVersion.h"
+#include "game/GameWiring.h"
 #include "game/localization/LanguageTable.h"
 
 #include <CLI/CLI.hpp>
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     if (bw::FileSystem::CreateDirectory(data)) bw::Debug::SetLogFile(bw::Paths::Combine(data, "brawlwood.log"));
 
     bw::RegisterAllContent();
+    bw::ConnectGameSystems();
     bw::WorldOptions options;
     options.seed = seedOption->count() > 0
                        ? seed
