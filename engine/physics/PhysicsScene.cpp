@@ -592,14 +592,14 @@ void PhysicsScene::ResolveOwner(ColliderSlot& slot) {
 }
 
 std::unique_ptr<btCollisionShape> PhysicsScene::MakeLeaf(ColliderSlot& slot, Vector3 worldScale) {
-    const PrimitiveShape spec = slot.collider->shape();
+    const PrimitiveShape form = slot.collider->shape();
     const Vector3 s = AbsScale(worldScale);
     std::unique_ptr<btCollisionShape> shape;
-    switch (spec.kind) {
+    switch (form.kind) {
         case PrimitiveShape::Kind::Box: {
-            const btVector3 half(std::max(std::abs(spec.size.x) * s.x * 0.5f, kMinExtent),
-                                 std::max(std::abs(spec.size.y) * s.y * 0.5f, kMinExtent),
-                                 std::max(std::abs(spec.size.z) * s.z * 0.5f, kMinExtent));
+            const btVector3 half(std::max(std::abs(form.size.x) * s.x * 0.5f, kMinExtent),
+                                 std::max(std::abs(form.size.y) * s.y * 0.5f, kMinExtent),
+                                 std::max(std::abs(form.size.z) * s.z * 0.5f, kMinExtent));
             auto box = std::make_unique<btBoxShape>(half);
             // Bullet keeps the margin inside the box; thin boxes need a thinner margin.
             box->setMargin(std::min(kDefaultMargin, half[half.minAxis()] * 0.5f));
@@ -607,16 +607,16 @@ std::unique_ptr<btCollisionShape> PhysicsScene::MakeLeaf(ColliderSlot& slot, Vec
             break;
         }
         case PrimitiveShape::Kind::Sphere: {
-            const float r = std::max(std::abs(spec.radius) * std::max({s.x, s.y, s.z}), kMinExtent);
+            const float r = std::max(std::abs(form.radius) * std::max({s.x, s.y, s.z}), kMinExtent);
             shape = std::make_unique<btSphereShape>(r);
             break;
         }
         case PrimitiveShape::Kind::Capsule: {
-            const int axis = std::clamp(spec.direction, 0, 2);
+            const int axis = std::clamp(form.direction, 0, 2);
             const float along = s[axis];
             const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-            const float r = std::max(std::abs(spec.radius) * across, kMinExtent);
-            const float straight = std::max(std::abs(spec.height) * along - 2.0f * r, 0.0f);
+            const float r = std::max(std::abs(form.radius) * across, kMinExtent);
+            const float straight = std::max(std::abs(form.height) * along - 2.0f * r, 0.0f);
             if (axis == 0)
                 shape = std::make_unique<btCapsuleShapeX>(r, straight);
             else if (axis == 2)

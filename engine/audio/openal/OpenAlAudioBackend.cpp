@@ -209,8 +209,8 @@ struct OpenAlAudioBackend::Device {
         if (alIsExtensionPresent("AL_SOFT_gain_clamp_ex") == AL_TRUE) gainLimit = alGetFloat(AL_GAIN_LIMIT_SOFT);
         gainLimit = std::max(gainLimit, 1.0f);
         const bool all = alcIsExtensionPresent(device, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
-        const ALCchar* spec = alcGetString(device, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
-        name = spec ? spec : "";
+        const ALCchar* deviceSpecifier = alcGetString(device, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
+        name = deviceSpecifier ? deviceSpecifier : "";
         ALCint rate = 0;
         alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
         if (!loopback) sampleRate = rate;
