@@ -2,12 +2,17 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace bw {
+
+namespace {
+const bool g_touchLogReset = StaticReset::Register("Transform touch log", [] { Transform::InvalidateTouchLog(); });
+}  // namespace
 
 Transform::Transform() = default;
 
@@ -18,8 +23,13 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 void Transform::Touched() {
+    (void)g_touchLogReset;
     ++version_;
     ++globalVersion_;
+    if (touchLogComplete_) {
+        if (touchLog_.size() < kTouchLogCapacity) touchLog_.push_back(this);
+        else InvalidateTouchLog();
+    }
     hasChanged = true;
 }
 

@@ -73,6 +73,19 @@ public:
     uint64_t version() const { return version_; }
     // Counts every change of any transform's local pose, so physics can tell at a glance that nothing moved.
     static uint64_t globalVersion() { return globalVersion_; }
+    // The transforms changed since the log was last reset, so physics can bring only those up to date.
+    // Past its capacity, or when objects were removed, the log only says "too much to tell".
+    static constexpr size_t kTouchLogCapacity = 256;
+    static const std::vector<Transform*>& touchLog() { return touchLog_; }
+    static bool touchLogComplete() { return touchLogComplete_; }
+    static void ResetTouchLog() {
+        touchLog_.clear();
+        touchLogComplete_ = true;
+    }
+    static void InvalidateTouchLog() {
+        touchLog_.clear();
+        touchLogComplete_ = false;
+    }
     bool hasChanged = false;
 
     Transform();
@@ -93,6 +106,8 @@ private:
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
     inline static uint64_t globalVersion_ = 0;
+    inline static std::vector<Transform*> touchLog_;
+    inline static bool touchLogComplete_ = false;
 };
 
 }  // namespace bw

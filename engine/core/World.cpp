@@ -292,6 +292,7 @@ void World::ProcessDestruction() {
 }
 
 void World::RemoveObject(GameObject* root) {
+    Transform::InvalidateTouchLog();  // it may name transforms that are about to go
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {

@@ -434,6 +434,7 @@ void PhysicsScene::FlushStructure(bool beforeStep) {
     }
     if (structureDirty_) {
         structureDirty_ = false;
+        indexDirty_ = true;
         // Joints that changed, or lost a body, let go before anything they hold goes.
         for (size_t i = 0; i < dirtyJoints_.size(); ++i) ReleaseJointConstraint(*dirtyJoints_[i]);
         for (size_t i = 0; i < dirtyBodies_.size(); ++i) {
@@ -479,7 +480,10 @@ void PhysicsScene::FlushStructure(bool beforeStep) {
         dirtyBodies_.clear();
         DeleteReleased();
     }
-    if (orderDirty_) SortBodies();
+    if (orderDirty_) {
+        SortBodies();
+        indexDirty_ = true;
+    }
     SyncTransforms(beforeStep);
     BuildJoints();
 }
@@ -876,11 +880,58 @@ void PhysicsScene::SyncTransforms(bool checkLayers) {
         }
     }
     if (Transform::globalVersion() == syncedVersion_) return;
-    for (BodySlot* b : order_) SyncBody(*b);
-    for (auto& c : colliders_) {
-        if (c->collider && c->object) SyncStatic(*c);
+    if (Transform::touchLogComplete() && !indexDirty_ && syncedVersion_ != ~uint64_t{0}) {
+        // Only what moved since the last sync: a walking unit's query costs its own bodies, not the scene's.
+        SyncMoved(Transform::touchLog());
+    } else {
+        for (BodySlot* b : order_) SyncBody(*b);
+        for (auto& c : colliders_) {
+            if (c->collider && c->object) SyncStatic(*c);
+        }
+        if (indexDirty_) RebuildTransformIndex();
     }
+    Transform::ResetTouchLog();
     syncedVersion_ = Transform::globalVersion();
+}
+
+void PhysicsScene::RebuildTransformIndex() {
+    bodyAt_.clear();
+    staticAt_.clear();
+    for (BodySlot* b : order_) {
+        if (b->rigidbody && b->transform) bodyAt_[b->transform] = b;
+    }
+    for (auto& c : colliders_) {
+        if (c->collider && c->object && c->transform) staticAt_[c->transform].push_back(c.get());
+    }
+    indexDirty_ = false;
+}
+
+void PhysicsScene::SyncMoved(const std::vector<Transform*>& moved) {
+    std::vector<const Transform*> stack;
+    for (const Transform* t : moved) {
+        // The nearest body at or above: a moved child collider changes its compound.
+        for (const Transform* a = t; a; a = a->parent()) {
+            if (auto it = bodyAt_.find(a); it != bodyAt_.end()) {
+                SyncBody(*it->second);
+                break;
+            }
+        }
+        // Everything below moved with it.
+        stack.assign(1, t);
+        while (!stack.empty()) {
+            const Transform* n = stack.back();
+            stack.pop_back();
+            if (n != t) {
+                if (auto it = bodyAt_.find(n); it != bodyAt_.end()) SyncBody(*it->second);
+            }
+            if (auto it = staticAt_.find(n); it != staticAt_.end()) {
+                for (ColliderSlot* c : it->second) {
+                    if (c->collider && c->object) SyncStatic(*c);
+                }
+            }
+            for (int i = 0; i < n->childCount(); ++i) stack.push_back(n->GetChild(i));
+        }
+    }
 }
 
 void PhysicsScene::SyncBody(BodySlot& slot) {
@@ -1108,6 +1159,7 @@ void PhysicsScene::WriteBack() {
     for (BodySlot* b : order_) {
         if (b->written) b->pathVersion = PathVersion(b->transform, nullptr);
     }
+    Transform::ResetTouchLog();  // the poses just written are the world's own
     syncedVersion_ = Transform::globalVersion();
 }
 

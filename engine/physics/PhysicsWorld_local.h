@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace bw {
@@ -205,6 +206,12 @@ private:
     bool stepping_ = false;
     float dampingStep_ = 0.02f;              // the step the bodies' Bullet damping was worked out for
     uint64_t syncedVersion_ = ~uint64_t{0};  // Transform::globalVersion() when last in sync
+    // Bodies and static colliders by transform, for bringing only the moved ones up to date.
+    std::unordered_map<const Transform*, BodySlot*> bodyAt_;
+    std::unordered_map<const Transform*, std::vector<ColliderSlot*>> staticAt_;
+    bool indexDirty_ = true;
+    void RebuildTransformIndex();
+    void SyncMoved(const std::vector<Transform*>& moved);
     uint64_t matrixVersion_ = 0;
 };
 
