@@ -140,54 +140,13 @@ void Scrollbar::OnMove(AxisEventData& eventData) {
         Selectable::OnMove(eventData);
         return;
     }
-    const bool h = horizontal();
     const float step =
         (numberOfSteps_ > 1 ? 1.0f / static_cast<float>(numberOfSteps_ - 1) : 0.1f) * (reversed() ? -1.0f : 1.0f);
-    switch (eventData.moveDir) {
-        case MoveDirection::Left:
-            if (h && FindSelectableOnLeft() == nullptr)
-                SetValue(value_ - step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::Right:
-            if (h && FindSelectableOnRight() == nullptr)
-                SetValue(value_ + step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::Down:
-            if (!h && FindSelectableOnDown() == nullptr)
-                SetValue(value_ - step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::Up:
-            if (!h && FindSelectableOnUp() == nullptr)
-                SetValue(value_ + step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::None:
-            break;
-    }
+    if (const int sign = ValueStepSign(eventData.moveDir)) SetValue(value_ + static_cast<float>(sign) * step);
+    else if (eventData.moveDir != MoveDirection::None) Selectable::OnMove(eventData);
 }
 
-Selectable* Scrollbar::FindSelectableOnLeft() const {
-    if (navigation().mode == Navigation::Mode::Automatic && horizontal()) return nullptr;
-    return Selectable::FindSelectableOnLeft();
-}
-Selectable* Scrollbar::FindSelectableOnRight() const {
-    if (navigation().mode == Navigation::Mode::Automatic && horizontal()) return nullptr;
-    return Selectable::FindSelectableOnRight();
-}
-Selectable* Scrollbar::FindSelectableOnUp() const {
-    if (navigation().mode == Navigation::Mode::Automatic && !horizontal()) return nullptr;
-    return Selectable::FindSelectableOnUp();
-}
-Selectable* Scrollbar::FindSelectableOnDown() const {
-    if (navigation().mode == Navigation::Mode::Automatic && !horizontal()) return nullptr;
-    return Selectable::FindSelectableOnDown();
-}
+
+Scrollbar::ValueAxis Scrollbar::valueAxis() const { return horizontal() ? ValueAxis::Horizontal : ValueAxis::Vertical; }
 
 }  // namespace bw

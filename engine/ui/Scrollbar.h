@@ -40,12 +40,9 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnMove(AxisEventData& eventData) override;
-    Selectable* FindSelectableOnLeft() const override;
-    Selectable* FindSelectableOnRight() const override;
-    Selectable* FindSelectableOnUp() const override;
-    Selectable* FindSelectableOnDown() const override;
 
 protected:
+    ValueAxis valueAxis() const override;
     void OnEnable() override;
 
 private:

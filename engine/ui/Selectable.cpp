@@ -167,7 +167,20 @@ Selectable* Selectable::FindSelectable(Vector2 direction) const {
     return best;
 }
 
+int Selectable::ValueStepSign(MoveDirection direction) const {
+    const ValueAxis axis = valueAxis();
+    switch (direction) {
+        case MoveDirection::Left: return axis == ValueAxis::Horizontal && !FindSelectableOnLeft() ? -1 : 0;
+        case MoveDirection::Right: return axis == ValueAxis::Horizontal && !FindSelectableOnRight() ? 1 : 0;
+        case MoveDirection::Down: return axis == ValueAxis::Vertical && !FindSelectableOnDown() ? -1 : 0;
+        case MoveDirection::Up: return axis == ValueAxis::Vertical && !FindSelectableOnUp() ? 1 : 0;
+        case MoveDirection::None: return 0;
+    }
+    return 0;
+}
+
 Selectable* Selectable::FindSelectableOnLeft() const {
+    if (navigation_.mode == Navigation::Mode::Automatic && valueAxis() == ValueAxis::Horizontal) return nullptr;
     if (navigation_.mode == Navigation::Mode::Explicit) return navigation_.selectOnLeft.get();
     if (navigation_.mode == Navigation::Mode::Automatic || navigation_.mode == Navigation::Mode::Horizontal) {
         return FindSelectable(Vector2::left);
@@ -176,6 +189,7 @@ Selectable* Selectable::FindSelectableOnLeft() const {
 }
 
 Selectable* Selectable::FindSelectableOnRight() const {
+    if (navigation_.mode == Navigation::Mode::Automatic && valueAxis() == ValueAxis::Horizontal) return nullptr;
     if (navigation_.mode == Navigation::Mode::Explicit) return navigation_.selectOnRight.get();
     if (navigation_.mode == Navigation::Mode::Automatic || navigation_.mode == Navigation::Mode::Horizontal) {
         return FindSelectable(Vector2::right);
@@ -184,6 +198,7 @@ Selectable* Selectable::FindSelectableOnRight() const {
 }
 
 Selectable* Selectable::FindSelectableOnUp() const {
+    if (navigation_.mode == Navigation::Mode::Automatic && valueAxis() == ValueAxis::Vertical) return nullptr;
     if (navigation_.mode == Navigation::Mode::Explicit) return navigation_.selectOnUp.get();
     if (navigation_.mode == Navigation::Mode::Automatic || navigation_.mode == Navigation::Mode::Vertical) {
         return FindSelectable(Vector2::up);
@@ -192,6 +207,7 @@ Selectable* Selectable::FindSelectableOnUp() const {
 }
 
 Selectable* Selectable::FindSelectableOnDown() const {
+    if (navigation_.mode == Navigation::Mode::Automatic && valueAxis() == ValueAxis::Vertical) return nullptr;
     if (navigation_.mode == Navigation::Mode::Explicit) return navigation_.selectOnDown.get();
     if (navigation_.mode == Navigation::Mode::Automatic || navigation_.mode == Navigation::Mode::Vertical) {
         return FindSelectable(Vector2::down);

@@ -97,6 +97,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Controls that change a value along one axis (sliders, scroll bars) keep that axis's keys under
+    // automatic navigation.
+    enum class ValueAxis { None, Horizontal, Vertical };
+    virtual ValueAxis valueAxis() const { return ValueAxis::None; }
+    // +1 or -1 when a move should step the value along its axis (nothing to navigate to that way),
+    // 0 when it should move the selection instead.
+    int ValueStepSign(MoveDirection direction) const;
+
     // Shows `state` on the target graphic; `instant` skips the fade.
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);

@@ -157,54 +157,12 @@ void Slider::OnMove(AxisEventData& eventData) {
         Selectable::OnMove(eventData);
         return;
     }
-    const bool h = horizontal();
     const float step = reversed() ? -stepSize() : stepSize();
-    switch (eventData.moveDir) {
-        case MoveDirection::Left:
-            if (h && FindSelectableOnLeft() == nullptr)
-                SetValue(value_ - step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::Right:
-            if (h && FindSelectableOnRight() == nullptr)
-                SetValue(value_ + step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::Down:
-            if (!h && FindSelectableOnDown() == nullptr)
-                SetValue(value_ - step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::Up:
-            if (!h && FindSelectableOnUp() == nullptr)
-                SetValue(value_ + step);
-            else
-                Selectable::OnMove(eventData);
-            break;
-        case MoveDirection::None:
-            break;
-    }
+    if (const int sign = ValueStepSign(eventData.moveDir)) SetValue(value_ + static_cast<float>(sign) * step);
+    else if (eventData.moveDir != MoveDirection::None) Selectable::OnMove(eventData);
 }
 
-// Along its own axis an automatically navigated slider keeps the keys for its value.
-Selectable* Slider::FindSelectableOnLeft() const {
-    if (navigation().mode == Navigation::Mode::Automatic && horizontal()) return nullptr;
-    return Selectable::FindSelectableOnLeft();
-}
-Selectable* Slider::FindSelectableOnRight() const {
-    if (navigation().mode == Navigation::Mode::Automatic && horizontal()) return nullptr;
-    return Selectable::FindSelectableOnRight();
-}
-Selectable* Slider::FindSelectableOnUp() const {
-    if (navigation().mode == Navigation::Mode::Automatic && !horizontal()) return nullptr;
-    return Selectable::FindSelectableOnUp();
-}
-Selectable* Slider::FindSelectableOnDown() const {
-    if (navigation().mode == Navigation::Mode::Automatic && !horizontal()) return nullptr;
-    return Selectable::FindSelectableOnDown();
-}
+
+Slider::ValueAxis Slider::valueAxis() const { return horizontal() ? ValueAxis::Horizontal : ValueAxis::Vertical; }
 
 }  // namespace bw
