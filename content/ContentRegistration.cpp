@@ -1,7 +1,9 @@
 #include "content/ContentRegistration.h"
 
+#include "content/battlefields/Battlefields.h"
 #include "content/preview/PreviewSkirmish.h"
 #include "content/species/SpeciesCatalogue.h"
+#include "content/ui/CanvasResource.h"
 
 namespace bw {
 
@@ -11,6 +13,8 @@ void RegisterAllContent() {
     done = true;
     species::SpeciesCatalogue::Register();
     preview::PreviewSkirmish::Register();
+    ui::Register();
+    battlefields::Register();
 }
 
 }  // namespace bw

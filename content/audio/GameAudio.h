@@ -1,0 +1,33 @@
+// The game's music and interface sounds, made with the synthesiser. Clips are built on first use
+// and shared afterwards.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bw {
+class AudioClip;
+class CTools;
+}
+
+namespace bw::audio {
+
+struct NamedClip {
+    std::string name;
+    std::shared_ptr<AudioClip> clip;
+};
+
+// The battle tracks, each with its name; a mission's music index points into this list.
+const std::vector<NamedClip>& BattleMusics();
+std::shared_ptr<AudioClip> MenuMusic();
+std::shared_ptr<AudioClip> ClickForward();
+std::shared_ptr<AudioClip> ClickBackward();
+std::shared_ptr<AudioClip> WinSound();
+std::shared_ptr<AudioClip> LoseSound();
+std::shared_ptr<AudioClip> KillShotSound();
+
+// Gives the session controller its authored sounds (the result sounds and the like).
+void ConfigureController(CTools& controller);
+
+}  // namespace bw::audio

@@ -1,0 +1,7 @@
+#include "content/battlefields/Battlefields.h"
+
+namespace bw::battlefields {
+
+void Register() {}
+
+}  // namespace bw::battlefields

@@ -1,0 +1,8 @@
+#include "content/ui/CanvasResource.h"
+
+namespace bw::ui {
+
+void Register() {}
+void CreateShellObjects() {}
+
+}  // namespace bw::ui

@@ -1,0 +1,16 @@
+// The "Canvas" resource: the overlay root with every panel the game looks up by name, and the
+// shell objects of a scene that bring it in.
+#pragma once
+
+namespace bw {
+class GameObject;
+}
+
+namespace bw::ui {
+
+// Registers the "Canvas" resource.
+void Register();
+// The objects that load the overlay and run scene changes (the loader and its kin).
+void CreateShellObjects();
+
+}  // namespace bw::ui
