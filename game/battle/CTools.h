@@ -145,6 +145,12 @@ public:
     // The text four times in black at one-pixel diagonal offsets, then in the style's own colour.
     static void DrawOutline(const Rect& rect, std::string_view text, const GUIStyle& style, float alpha);
 
+    // --- scene changes and music; the operations other features call before their own parts land
+    // Starts the loading routine towards the scene (logged with its banner lines).
+    static void StartLoadLevelAsync(std::string_view levelname);
+    // Battle music: the track at `index`, a random one when out of range.
+    void PlayMusic(int index);
+
 protected:
     void Awake() override;
     void Start() override;
