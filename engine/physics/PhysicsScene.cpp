@@ -952,6 +952,7 @@ void PhysicsScene::SyncBody(BodySlot& slot) {
             slot.body->setCenterOfMassTransform(frame);  // a teleport, keeping the speed
             slot.body->activate(true);
         }
+        world_->updateSingleAabb(slot.body.get());
     }
     if (!slot.compound) return;
     // Colliders on child objects move with their own transforms (animated limbs of a walking unit).
@@ -977,6 +978,7 @@ void PhysicsScene::SyncBody(BodySlot& slot) {
     if (changed) {
         compound->recalculateLocalAabb();
         slot.body->activate(true);
+        world_->updateSingleAabb(slot.body.get());
     }
 }
 

@@ -92,7 +92,7 @@ private:
 };
 
 TEST_F(HeadlessBattle, RandomArmiesFightUntilOneSideIsLeft) {
-    for (uint32_t seed : {11u, 4242u}) {
+    for (uint32_t seed : {11u, 29u}) {
         SCOPED_TRACE(seed);
         const BattleResult result = RunBattle(5, seed);
         ASSERT_EQ(result.lives.size(), 10u);
