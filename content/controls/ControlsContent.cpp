@@ -1,8 +1,162 @@
 #include "content/controls/ControlsContent.h"
 
+#include "content/audio/GameAudio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/CTools.h"
+#include "game/control/GameplayCamera.h"
+#include "game/control/MobilePhoneUI.h"
+#include "game/control/TouchJoystick.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
 namespace bw::controls {
 
-void ConfigureController(CTools&) {}
-GameObject* BuildMobilePhoneUI(Transform*) { return nullptr; }
+namespace {
+
+constexpr int kDiscPixels = 64;
+
+// A soft-edged disc, `ring` > 0 leaves a hole of that fraction of the radius.
+std::shared_ptr<Texture2D> Disc(Color color, float ring = 0.0f) {
+    auto texture = std::make_shared<Texture2D>(kDiscPixels, kDiscPixels);
+    const float r = 0.5f * static_cast<float>(kDiscPixels);
+    for (int y = 0; y < kDiscPixels; ++y) {
+        for (int x = 0; x < kDiscPixels; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - r;
+            const float dy = static_cast<float>(y) + 0.5f - r;
+            const float d = std::sqrt(dx * dx + dy * dy) / r;
+            float a = Mathf::Clamp01((1.0f - d) * r);  // one pixel of edge softening
+            if (ring > 0.0f) a *= Mathf::Clamp01((d - ring) * r);
+            texture->SetPixel(x, y, Color(color.r, color.g, color.b, color.a * a));
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<const Sprite> SpriteOf(const std::string& name, std::shared_ptr<Texture2D> texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->rect = Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+// The enemy marker: a small red diamond with a dark rim, readable over grass and sky.
+std::shared_ptr<Texture2D> EnemyIcon() {
+    constexpr int n = 16;
+    auto texture = std::make_shared<Texture2D>(n, n);
+    const float c = 0.5f * static_cast<float>(n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float d =
+                (std::abs(static_cast<float>(x) + 0.5f - c) + std::abs(static_cast<float>(y) + 0.5f - c)) / c;
+            Color pixel(0.0f, 0.0f, 0.0f, 0.0f);
+            if (d <= 0.72f) {
+                pixel = Color(0.95f, 0.12f, 0.1f, 1.0f);
+            } else if (d <= 1.0f) {
+                pixel = Color(0.15f, 0.0f, 0.0f, 0.9f);
+            }
+            texture->SetPixel(x, y, pixel);
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+// A child under `parent`, a template part when the parent is one.
+GameObject* Child(Transform* parent, const std::string& name) {
+    const bool inTemplate = parent && parent->gameObject()->isTemplate();
+    GameObject* object = inTemplate ? GameObject::CreateTemplate(name) : GameObject::Create(name);
+    if (parent) object->transform()->SetParent(parent, false);
+    return object;
+}
+
+// An element anchored at a corner of its parent (anchor 0..1), its centre `offset` pixels from it.
+RectTransform* Place(GameObject* object, Vector2 anchor, Vector2 offset, Vector2 size) {
+    RectTransform* rect = RectTransform::Of(object);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(Vector2(0.5f, 0.5f));
+    rect->SetAnchoredPosition(offset);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Image* DiscImage(GameObject* object, const std::string& name, Color color, float ring = 0.0f) {
+    auto* image = object->AddComponent<Image>();
+    image->SetSprite(SpriteOf(name, Disc(color, ring)));
+    return image;
+}
+
+Button* RoundButton(Transform* parent, const std::string& name, Vector2 offset, float size, Color color, Color mark) {
+    GameObject* object = Child(parent, name);
+    Place(object, Vector2(1.0f, 0.0f), offset, Vector2(size, size));
+    DiscImage(object, name, color);
+    auto* button = object->AddComponent<Button>();
+    // A lighter inner disc, so the two buttons read apart by size, colour and mark.
+    GameObject* inner = Child(object->transform(), "Mark");
+    Place(inner, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(size * 0.45f, size * 0.45f));
+    DiscImage(inner, name + "Mark", mark, 0.55f)->SetRaycastTarget(false);
+    return button;
+}
+
+}  // namespace
+
+void ConfigureController(CTools& controller) {
+    GameObject* camera = GameObject::CreateTemplate("GameCamera");
+    camera->SetTag("MainCamera");
+    auto* lens = camera->AddComponent<Camera>();
+    lens->fieldOfView = 55.0f;
+    lens->nearClipPlane = 0.1f;
+    lens->farClipPlane = 1000.0f;
+    PostProcessingStack& post = lens->postProcessing;
+    post.antialiasing.enabled = true;
+    post.antialiasing.mode = AntialiasingMode::Fxaa;
+    post.bloom.enabled = true;
+    post.bloom.intensity = 0.35f;
+    post.vignette.enabled = true;
+    post.vignette.intensity = 0.25f;
+    camera->AddComponent<AudioListener>();
+    camera->AddComponent<GameplayCamera>();
+
+    controller.gameCamera = camera;
+    controller.smashedCutsceneSound = audio::KillShotSound();
+    controller.enemyIcon = EnemyIcon();
+}
+
+GameObject* BuildMobilePhoneUI(Transform* canvasRoot) {
+    GameObject* root = Child(canvasRoot, "MobilePhoneUI");
+    RectTransform::Of(root)->Stretch();
+
+    GameObject* stick = Child(root->transform(), "Joystick");
+    Place(stick, Vector2(0.0f, 0.0f), Vector2(170.0f, 170.0f), Vector2(220.0f, 220.0f));
+    DiscImage(stick, "JoystickRing", Color(1.0f, 1.0f, 1.0f, 0.35f), 0.78f);
+    auto* joystick = stick->AddComponent<TouchJoystick>();
+    GameObject* knob = Child(stick->transform(), "Knob");
+    joystick->knob = Place(knob, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(90.0f, 90.0f));
+    DiscImage(knob, "JoystickKnob", Color(1.0f, 1.0f, 1.0f, 0.7f))->SetRaycastTarget(false);
+
+    Button* attack = RoundButton(root->transform(), "AttackButton", Vector2(-140.0f, 150.0f), 160.0f,
+                                 Color(0.85f, 0.2f, 0.15f, 0.75f), Color(1.0f, 0.85f, 0.8f, 0.9f));
+    Button* change = RoundButton(root->transform(), "ChangeRoleButton", Vector2(-300.0f, 100.0f), 110.0f,
+                                 Color(0.2f, 0.45f, 0.85f, 0.75f), Color(0.85f, 0.92f, 1.0f, 0.9f));
+
+    auto* overlay = root->AddComponent<MobilePhoneUI>();
+    overlay->EtcJoystick = joystick;
+    overlay->AttackButton = attack;
+    overlay->ChangeRoleButton = change;
+    root->SetActive(MobilePhoneUI::phoneMode);
+    return root;
+}
 
 }  // namespace bw::controls

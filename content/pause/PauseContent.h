@@ -4,7 +4,7 @@
 namespace bw {
 class GameObject;
 class Transform;
-}
+}  // namespace bw
 
 namespace bw::pause {
 

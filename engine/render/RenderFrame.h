@@ -14,6 +14,7 @@ class Camera;
 class Light;
 class Mesh;
 class ParticleSystem;
+class RenderSettings;
 
 struct RenderItem {
     const Renderer* renderer = nullptr;
@@ -39,6 +40,7 @@ struct RenderFrame {
     int qualityLevel = 0;
     std::vector<RenderView> views;  // in increasing camera depth
     std::vector<const Light*> lights;
+    const RenderSettings* settings = nullptr;  // the scene's sky, ambient and fog; null: the back end's own
 };
 
 }  // namespace bw

@@ -65,6 +65,8 @@ void RenderSystem::Add(Light* light) { AddOnce(lights_, light); }
 void RenderSystem::Remove(Light* light) { RemoveKeepingOrder(lights_, light); }
 void RenderSystem::Add(ParticleSystem* system) { AddOnce(particles_, system); }
 void RenderSystem::Remove(ParticleSystem* system) { RemoveKeepingOrder(particles_, system); }
+void RenderSystem::Add(RenderSettings* settings) { AddOnce(settings_, settings); }
+void RenderSystem::Remove(RenderSettings* settings) { RemoveKeepingOrder(settings_, settings); }
 
 void RenderSystem::Render() {
     SimulateParticles();
@@ -87,6 +89,7 @@ void RenderSystem::CullAndCollect() {
     frame_.screenHeight = Screen::height();
     frame_.qualityLevel = QualitySettings::GetQualityLevel();
     frame_.lights.assign(lights_.begin(), lights_.end());
+    frame_.settings = activeSettings();
 
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

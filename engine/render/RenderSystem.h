@@ -19,6 +19,7 @@ class Light;
 class NullRenderBackend;
 class ParticleSystem;
 class Renderer;
+class RenderSettings;
 
 class RenderSystem final : public EngineSystem {
 public:
@@ -44,11 +45,15 @@ public:
     void Remove(Light* light);
     void Add(ParticleSystem* system);
     void Remove(ParticleSystem* system);
+    void Add(RenderSettings* settings);
+    void Remove(RenderSettings* settings);
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+    // The scene's sky, ambient and fog: the last enabled settings, or null for the back end's defaults.
+    RenderSettings* activeSettings() const { return settings_.empty() ? nullptr : settings_.back(); }
 
     void Render() override;
 
@@ -61,6 +66,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;
+    std::vector<RenderSettings*> settings_;
     RenderFrame frame_;  // kept between frames so its lists keep their capacity
 };
 

@@ -81,7 +81,9 @@ CTools* CTools::instance() {
 
 bool CTools::timeStopped() { return isPaused && !(isMultiplayerMode && isMultiplayerMode()); }
 
-bool CTools::guiEnabled() { return !overlaySwitchAndNotLoading || overlaySwitchAndNotLoading(); }
+bool CTools::guiEnabled() {
+    return guiState && !loadingState && (!overlaySwitchAndNotLoading || overlaySwitchAndNotLoading());
+}
 
 int CTools::GetTotalAliveAnimalLife(factionType faction) {
     int total = 0;
@@ -163,7 +165,7 @@ void CTools::Start() {
         return;
     }
     StartCoroutine(SettleIn());
-    Language::currentlanguage(LanguageType::chinese);
+    Language::currentlanguage(startLanguage);
 }
 
 Routine CTools::SettleIn() {

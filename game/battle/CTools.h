@@ -13,11 +13,13 @@
 #include "game/catalogue/MaterialType.h"
 #include "game/catalogue/animalName.h"
 #include "game/catalogue/factionType.h"
+#include "game/localization/LanguageType.h"
 #include "game/persistence/DeployedAnimalInfo.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +30,14 @@ namespace bw {
 class AnimalBody;
 class AnimalHead;
 class AudioClip;
+class AudioSource;
+class Dropdown;
+class Camera;
 class Font;
 class GameObject;
 struct Sprite;
+class Toggle;
+class Texture2D;
 
 class CTools : public Component {
 public:
@@ -94,6 +101,10 @@ public:
     static inline std::function<void(std::string_view)> startLoadLevel;     // the loading routine
     static inline std::function<void(const std::shared_ptr<AudioClip>&)> playEffectSound;
     static inline std::function<void()> syncControllerToggle;  // the pause menu's controller switch
+    // Asked instead of loading a scene the game does not have (the headquarters, while it is not built).
+    static inline std::function<void(std::string_view)> onMissingScene;
+    // The interface language the first controller sets when it settles in.
+    static inline LanguageType startLanguage = LanguageType::chinese;
     // Every scene start begins a clean session: quality, empty registries and feed, flags, label style.
     static void SetsavedGraphicSetting();
     // Shows the result panels growing open; `winpizzle` is the SP the panels show.
@@ -145,11 +156,134 @@ public:
     // The text four times in black at one-pixel diagonal offsets, then in the style's own colour.
     static void DrawOutline(const Rect& rect, std::string_view text, const GUIStyle& style, float alpha);
 
-    // --- scene changes and music; the operations other features call before their own parts land
+    // --- scene changes and music
     // Starts the loading routine towards the scene (logged with its banner lines).
     static void StartLoadLevelAsync(std::string_view levelname);
     // Battle music: the track at `index`, a random one when out of range.
     void PlayMusic(int index);
+
+    // --- battle modes: the map scenes, the removal puff, random enumeration values
+    std::vector<std::string> maps;  // battle scene names by PlacerStateType value
+    Ref<GameObject> removeEffect;   // the puff where a fallen unit is taken away
+    // The headquarters' CloseAllMenus; skipped while unset.
+    static inline std::function<void()> closeAllMenus;
+    // The controller's own generator behind a lock; seeded from the world's random source on first
+    // use after a reset, so a run with a given seed replays.
+    class LockedGenerator {
+    public:
+        LockedGenerator() : state_(0), seeded_(false) {}
+        // A whole number from minInclusive up to but not including maxExclusive.
+        int Range(int minInclusive, int maxExclusive);
+        void Reset();
+
+    private:
+        std::mutex lock_;
+        uint64_t state_;
+        bool seeded_;
+    };
+    static inline LockedGenerator RNG;
+    // How many values an enumeration declares (0 to count - 1); given where each enumeration is used
+    // with ConvertToT (game/modes/EnumValueCounts.h).
+    template <typename T>
+    struct EnumValueCount;
+    // One of the enumeration's declared values, uniformly, from RNG.
+    template <typename T>
+    static T ConvertToT() {
+        return static_cast<T>(RNG.Range(0, EnumValueCount<T>::value));
+    }
+
+    // --- scene flow: loading, fades, the cut-scene bars, the overlay root and camera queries
+    static inline bool loadingState = false;  // a loading (or a save shown as one) is under way
+    static inline bool isLoading = false;     // the same, as the menus and input read it
+    static inline bool isFading = false;      // a screen fade is running
+    static inline bool isOnMenu = true;       // the last level loaded was the headquarters
+    // Wiring to features built elsewhere; each is optional and skipped while unset.
+    static inline std::function<void(float)> fadeOutMusic;  // the music fades out over that many seconds
+    static inline std::function<void()> closePauseMenu;     // a loading closes the pause menu first
+    // The headquarters hides its "Multiplayer" element while loading (true) and shows it again after.
+    static inline std::function<void(bool)> headquartersLoading;
+    // The overlay root "Canvas", or null with "Cannot find Canvas!" logged.
+    static GameObject* canvas();
+    // The scene's main camera, cached until it goes.
+    static Camera* mainCamera();
+    // Saves the settings and starts the loading routine towards the scene on the controller.
+    static void LoadLevelAsync(std::string_view levelName);
+    // Pause closed, music and screen faded, loading panel shown, scene loaded and let in.
+    Routine LoadLevel(std::string levelName);
+    // Show and hide the loading state; a message goes to the feed in grey.
+    static void StartLoading(std::string_view message = {});
+    static void LoadingFinish();
+    // Fades "fadeScreen" from its colour to the target; dropped while another fade runs.
+    static void FadeScreenByColor(Color target);
+    // The fade itself: six steps 0.02 s apart.
+    static Routine FadeScreen(Color target, Color start);
+    // The letterbox bars slide in or out; each runs on the controller (await the handle to follow it).
+    static Coroutine ShowCutScene();
+    static Coroutine HideCutScene();
+    // Kept for the callers; depth of field is not driven from here.
+    static void SetPostProcessFocusDistance(float focusDistance);
+    // The point lies in front of the main camera (false without one).
+    static bool IsInFrontOfCamera(Vector3 point);
+    // A solid box of the colour over the rectangle, in the immediate-mode overlay.
+    static void SetBackgroundColor(const Rect& rect, Color color);
+
+private:
+    static Routine SlideCutSceneBars(bool show);
+    static inline Ref<GameObject> _canvas;
+    static inline Ref<Camera> currentMainCamera;
+    static inline std::shared_ptr<Texture2D> backgroundTex;
+    static inline Color _currentColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    friend struct CToolsShellReset;
+
+public:
+    // --- the pause menu, its settings, the music and effects channels (CToolsAudio.cpp)
+    struct BattleTrack {
+        std::shared_ptr<AudioClip> clip;
+        std::string name;
+    };
+    std::vector<BattleTrack> musics;  // the battle music; a mission's music index points in here
+    std::shared_ptr<AudioClip> menuMusic;  // the headquarters' track
+    std::shared_ptr<AudioClip> click_forward;
+    std::shared_ptr<AudioClip> click_backward;
+    static inline bool guiState = true;         // the settings menu's overlay switch
+    static inline float musicLimiter = 0.7f;    // music slider to music channel
+    static inline float musicvolume = 1.0f;     // fade factor of the current track
+    static inline bool musicFading = false;     // a fade-out is running
+    static inline int currentTime = 0;          // game seconds of the last save made by closing the menu
+    // Wiring to the headquarters; optional. Without the first, the headquarters is the scene "menu".
+    static inline std::function<bool()> hasHeadquartersCamera;
+    static inline std::function<void(bool)> setHeadquartersMenuEnabled;  // its canvas ignores input while paused
+    // Bound to the pause and resume controls.
+    void setPauseLCL(bool pause);
+    // Opens or closes "PausePanel"; an open request during a loading closes it instead.
+    static void setPauseLCLState(bool pause);
+    // Master volume from its slider; the music channel from the music slider times musicLimiter.
+    static void UpdateAudioSettings();
+    void setShowGUILCL(const Toggle* toggle);
+    void setAnimsEnabledLCL(const Toggle* toggle);
+    // Texts showing control hints follow the gamepad switch.
+    void enableControllerLCL(const Toggle* toggle);
+    void DropdownChangeLanguage(const Dropdown* dropdown);
+    // Brings "SETTINGS/Language" to the current language without raising its change.
+    static void SetCurrentLanguage();
+    // The two channels on the controller's object, made on first use; null without a controller.
+    static AudioSource* audioSource();
+    static AudioSource* effectsSource();
+    static void PlayOneShotforward();
+    static void PlayOneShotbackward();
+    void PlayMusicRandom();
+    // Starts the clip from the top at the saved music volume, ending any fade-out.
+    void PlauMusicByClip(std::shared_ptr<AudioClip> clip);
+    // Fades the music out over `duration` seconds of game time, then stops it.
+    void SetMusicVolum(float duration);
+    Routine FadeOutMusic(float duration);
+    // The pause panel under the overlay root, active or not; null when the overlay has none.
+    static GameObject* PausePanel();
+
+    // --- the battle camera, authored on the controller
+    Ref<GameObject> gameCamera;                          // the template each battle instantiates
+    std::shared_ptr<AudioClip> smashedCutsceneSound;     // the kill shot's sting; optional
+    std::shared_ptr<Texture2D> enemyIcon;                // marks the enemies on screen; optional
 
 protected:
     void Awake() override;

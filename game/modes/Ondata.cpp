@@ -1,6 +1,7 @@
 #include "game/modes/Ondata.h"
 
 #include "engine/core/StaticReset.h"
+#include "game/modes/GameModeManager.h"
 #include "game/persistence/SaveFormat.h"
 
 namespace bw {
@@ -14,6 +15,8 @@ bool Ondata::NextWave(std::span<const Ondata> waves) {
     ++currentWave;
     return currentWave >= 0 && static_cast<std::size_t>(currentWave) < waves.size();
 }
+
+bool Ondata::NextWave() { return NextWave(GameModeManager::waves); }
 
 NrbfClass* Ondata::ToNrbf(NrbfGraph& graph) const {
     std::vector<const NrbfClass*> animals;

@@ -23,6 +23,8 @@ public:
 
     // Moves on to the next of the battle's waves; true while there is one to fight.
     static bool NextWave(std::span<const Ondata> waves);
+    // The same over the chosen battle's waves (GameModeManager::waves).
+    static bool NextWave();
 
     NrbfClass* ToNrbf(NrbfGraph& graph) const;
     static Ondata FromNrbf(const NrbfClass& record);

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlDebug.h"
 #include "engine/render/gl/GlDrawList.h"
@@ -74,6 +75,21 @@ private:
         at[3] = w;
     }
 };
+
+GlEnvironment EnvironmentOf(const RenderSettings& s) {
+    GlEnvironment env;
+    env.ambientSky = s.ambientSkyColor;
+    env.ambientEquator = s.ambientEquatorColor;
+    env.ambientGround = s.ambientGroundColor;
+    env.skyZenith = s.skyTopColor;
+    env.skyHorizon = s.skyHorizonColor;
+    env.skyGround = s.skyBottomColor;
+    env.fog = s.fog;
+    env.fogColor = s.fogColor;
+    env.fogStart = s.fogStartDistance;
+    env.fogEnd = s.fogEndDistance;
+    return env;
+}
 
 struct SceneLights {
     const Light* sun = nullptr;
@@ -249,7 +265,8 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     glDisable(GL_FRAMEBUFFER_SRGB);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glFrontFace(GL_CW);  // the engine's front faces wind clockwise on screen
-    for (const RenderView& view : frame.views) s.DrawView(view, q, samples, lights, environment);
+    const GlEnvironment env = frame.settings ? EnvironmentOf(*frame.settings) : environment;
+    for (const RenderView& view : frame.views) s.DrawView(view, q, samples, lights, env);
     s.KeepLastFrame(frame.screenWidth, frame.screenHeight);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -354,6 +371,10 @@ void GlRenderBackend::Impl::DrawView(const RenderView& view, const GlQuality& q,
         lit.SetRgb("u_ambientSky", env.ambientSky);
         lit.SetRgb("u_ambientEquator", env.ambientEquator);
         lit.SetRgb("u_ambientGround", env.ambientGround);
+        lit.SetRgb("u_fogColor", env.fogColor);
+        // Start and 1 / length; a zero factor switches the fog off.
+        const float fogLength = std::max(env.fogEnd - env.fogStart, 0.01f);
+        lit.Set("u_fogRange", Vector2(env.fogStart, env.fog ? 1.0f / fogLength : 0.0f));
         SetLightSlots(lit, "u_pixelLightPosition", "u_pixelLightColor", "u_pixelLightSpot", "u_pixelLightCount",
                       lights.pixel);
         SetLightSlots(lit, "u_vertexLightPosition", "u_vertexLightColor", "u_vertexLightSpot", "u_vertexLightCount",

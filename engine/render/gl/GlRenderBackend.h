@@ -15,8 +15,9 @@
 
 namespace bw {
 
-// The light and sky every view shares, for want of per-scene settings: a three-colour ambient
-// (from above, the horizon and below) and the gradient drawn for cameras that clear to the sky.
+// The light and sky every view shares: a three-colour ambient (from above, the horizon and below),
+// the gradient drawn for cameras that clear to the sky, and linear distance fog. A scene's
+// RenderSettings replace these defaults while they are enabled.
 struct GlEnvironment {
     Color ambientSky{0.50f, 0.55f, 0.62f};
     Color ambientEquator{0.40f, 0.42f, 0.44f};
@@ -24,6 +25,10 @@ struct GlEnvironment {
     Color skyZenith{0.28f, 0.47f, 0.78f};
     Color skyHorizon{0.72f, 0.80f, 0.90f};
     Color skyGround{0.42f, 0.41f, 0.39f};
+    bool fog = false;
+    Color fogColor{0.72f, 0.80f, 0.90f};
+    float fogStart = 40.0f;
+    float fogEnd = 250.0f;
 };
 
 // What the last frame cost, for tests, benchmarks and the diagnostics overlay.

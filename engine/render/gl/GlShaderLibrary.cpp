@@ -95,6 +95,8 @@ uniform vec2 u_shadowFade;  // distance from the camera where shadows start fadi
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientEquator;
 uniform vec3 u_ambientGround;
+uniform vec3 u_fogColor;
+uniform vec2 u_fogRange;  // start distance, 1 / fog length (0: no fog)
 uniform int u_pixelLightCount;
 uniform vec4 u_pixelLightPosition[4];
 uniform vec4 u_pixelLightColor[4];
@@ -132,10 +134,15 @@ float SunShadow() {
     return mix(1.0, lit, u_shadowStrength * (1.0 - fade));
 }
 
+vec3 Fogged(vec3 c) {
+    float f = clamp((distance(v_worldPos, u_cameraPos) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+    return mix(c, u_fogColor, f);
+}
+
 void main() {
     vec4 albedo = texture(u_mainTex, v_uv) * v_color;
     if (u_unlit == 1) {
-        o_color = vec4(albedo.rgb + v_emission.rgb, albedo.a);
+        o_color = vec4(Fogged(albedo.rgb + v_emission.rgb), albedo.a);
         return;
     }
     vec3 toCamera = normalize(u_cameraPos - v_worldPos);
@@ -161,7 +168,7 @@ void main() {
     float highlight = pow(max(dot(n, h), 0.0), exp2(10.0 * smoothness + 1.0)) * smoothness * step(1e-4, ndl);
     vec3 specular = mix(vec3(0.25), albedo.rgb, metallic) * u_lightColor * (highlight * shadow);
     vec3 diffuse = albedo.rgb * (1.0 - 0.75 * metallic);
-    o_color = vec4(diffuse * (ambient + light) + specular + v_emission.rgb, albedo.a);
+    o_color = vec4(Fogged(diffuse * (ambient + light) + specular + v_emission.rgb), albedo.a);
 }
 )";
 

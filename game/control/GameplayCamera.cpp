@@ -1,0 +1,420 @@
+#include "game/control/GameplayCamera.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/GUI.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "game/battle/AnimalBody.h"
+#include "game/battle/AnimalController.h"
+#include "game/battle/CTools.h"
+#include "game/control/ControllersManager.h"
+#include "game/deployment/AnimalPlacer.h"
+#include "game/localization/Language.h"
+
+#include <cmath>
+
+namespace bw {
+
+namespace {
+
+constexpr float kFollowEase = 5.0f;
+constexpr float kFollowBack = 3.5f;
+constexpr float kFollowUp = 1.85f;
+constexpr int32_t kHeavyUnitMass = 200;  // from here on the camera stands twice as far back
+constexpr float kFollowPitch = 6.0f;
+constexpr float kLookPitchLimit = 25.0f;
+constexpr float kFreePitchLimit = 80.0f;
+constexpr float kFollowFieldOfView = 55.0f;
+// The wheel zooms the free camera; kept to a sane lens.
+constexpr float kMinFieldOfView = 10.0f;
+constexpr float kMaxFieldOfView = 120.0f;
+constexpr float kAutoPickPeriod = 0.5f;
+constexpr float kShotDuration = 3.3f;
+constexpr float kShotSlowMotion = 1.6f;
+constexpr float kShotTimeScale = 0.3f;
+constexpr float kWheelStep = 0.2f;
+constexpr float kMoveDeadZone = 0.2f;
+constexpr float kNearbyNames = 6.0f;
+// Names sit centred over the unit, the locked enemy's just above its life bar; the rectangle is wide
+// enough for the longest composite name.
+constexpr float kNameWidth = 675.0f;
+constexpr float kBarWidth = 150.0f;
+
+float SignedAngle(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+Vector3 Flat(Vector3 v) {
+    v.y = 0.0f;
+    return v.normalized();
+}
+
+bool Animated(const AnimalBody* unit) { return unit && unit->LifeState == AnimalBody::LifeStateType::animated; }
+
+Vector3 HeadOf(const AnimalBody* unit) {
+    return unit->headPosition ? unit->headPosition->position() : unit->transform()->position() + Vector3::up;
+}
+
+// A click on the phone buttons is theirs, not a bite as well.
+bool PointerOnInterface() {
+    const EventSystem* events = EventSystem::current();
+    return events && Input::GetMouseButton(0) && events->IsPointerOverGameObject();
+}
+
+void SetDriverEnabled(AnimalBody* unit, bool on) {
+    for (AnimalController* driver : unit->gameObject()->GetComponents<AnimalController>()) driver->SetEnabled(on);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lookups
+
+GameplayCamera* GameplayCamera::current() { return dynamic_cast<GameplayCamera*>(Player::instance.get()); }
+
+AnimalBody* GameplayCamera::Possessed() {
+    const GameplayCamera* camera = current();
+    return camera ? camera->animalSelected.get() : nullptr;
+}
+
+AnimalBody* GameplayCamera::NextOfFaction(factionType faction, const AnimalBody* reference, bool backwards) {
+    const auto& units = CTools::aliveAnimals;
+    AnimalBody* first = nullptr;
+    bool passed = false;
+    const size_t n = units.size();
+    for (size_t k = 0; k < n; ++k) {
+        AnimalBody* unit = units[backwards ? n - 1 - k : k].get();
+        if (!unit || unit->faction != faction || !unit->isAlive()) continue;
+        if (passed) return unit;
+        if (!first) first = unit;
+        if (unit == reference) passed = true;
+    }
+    return first;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameplayCamera::Awake() {
+    Player::Awake();
+    // Before the placer spawns anyone: the new battle starts from an empty registry.
+    CTools::SetsavedGraphicSetting();
+}
+
+void GameplayCamera::Start() {
+    const Vector3 angles = transform()->eulerAngles();
+    pitch = SignedAngle(angles.x);
+    freeYaw = angles.y;
+    Cursor::SetVisible(true);
+    Cursor::SetLockState(CursorLockMode::None);
+}
+
+void GameplayCamera::OnDestroy() {
+    if (animalSelected) SetDriverEnabled(animalSelected.get(), true);
+    Player::OnDestroy();
+}
+
+Camera* GameplayCamera::OwnCamera() const { return ViewCamera(); }
+
+// ---------------------------------------------------------------- every frame
+
+void GameplayCamera::Update() {
+    Player::Update();
+    if (InMenu()) return;
+    presses_.lock |= ControllersManager::IsLockPressed();
+    presses_.change |= Input::GetKeyDown(KeyCode::Tab);
+    presses_.previousEnemy |= Input::GetKeyDown(KeyCode::Alpha1);
+    presses_.nextEnemy |= Input::GetKeyDown(KeyCode::Alpha2);
+    presses_.dodgeLeft |= ControllersManager::IsDodgeLeftPressed();
+    presses_.dodgeRight |= ControllersManager::IsDodgeRightPressed();
+    presses_.wheel += Input::GetAxis("Mouse ScrollWheel");
+}
+
+// ---------------------------------------------------------------- every fixed step
+
+void GameplayCamera::FixedUpdate() {
+    if (CTools::isPaused) {
+        presses_ = Presses{};
+        return;
+    }
+    if (!KillShotStep()) {
+        if (inKillShot) {
+            inKillShot = false;
+            transform()->SetPositionAndRotation(savedPosition, savedRotation);
+        }
+        if (AnimalBody* unit = animalSelected.get()) {
+            if (!Animated(unit)) {
+                LookSmashed(unit);
+            } else {
+                FollowStep(unit);
+            }
+        } else {
+            FreeFlightStep();
+        }
+        if (Camera* camera = OwnCamera())
+            camera->fieldOfView = Mathf::Lerp(camera->fieldOfView, targetFieldOfView, Time::deltaTime() * kFollowEase);
+    }
+    presses_ = Presses{};
+}
+
+bool GameplayCamera::KillShotStep() {
+    const bool down = !Animated(animalSelected.get());
+    if (!shotTaken_ || !down || !(AnimalPlacer::gameEnded || Time::time() <= shotEndTime)) return false;
+    if (AnimalBody* unit = animalSelected.get()) PossessedUnitInput(unit);
+
+    Transform* self = transform();
+    self->SetPosition(shotPosition);
+    Quaternion view = shotLook_;
+    if (const AnimalBody* unit = animalSelected.get()) {
+        const Vector3 look = HeadOf(unit) - shotPosition;
+        if (look.sqrMagnitude() > 0.0f) view = Quaternion::LookRotation(look);
+    }
+    // A slow sway over the shot's own view, so it breathes without drifting away.
+    const float t = Time::time();
+    view = Quaternion::AngleAxis(std::sin(0.5f * t) * 4.0f, Vector3::up) * view;
+    view = view * Quaternion::AngleAxis(std::sin(t / 3.0f) * 4.0f, Vector3::right);
+    view = view * Quaternion::AngleAxis(static_cast<float>(shotRoll), Vector3::forward);
+    self->SetRotation(view);
+    return true;
+}
+
+void GameplayCamera::FollowStep(AnimalBody* unit) {
+    PossessedUnitInput(unit);
+    unit = animalSelected.get();
+    if (!unit) return;
+    Transform* self = transform();
+    const float dt = Time::deltaTime();
+    const float c = unit->GetUnitMass() < kHeavyUnitMass ? 1.0f : 2.0f;
+    const Vector3 target = unit->transform()->position();
+    Vector3 back = Flat(self->forward());
+    if (back.sqrMagnitude() == 0.0f) back = Flat(unit->transform()->forward());
+    const Vector3 goal = target - back * kFollowBack * c + Vector3::up * kFollowUp * c;
+    self->SetPosition(Vector3::Lerp(self->position(), goal, dt * kFollowEase));
+
+    if (const AnimalBody* enemy = currentAnimalBody.get()) {
+        const Vector3 look = enemy->transform()->position() - self->position();
+        if (look.sqrMagnitude() > 0.0f)
+            self->SetRotation(
+                Quaternion::Slerp(self->rotation(), Quaternion::LookRotation(look, Vector3::up), dt * kFollowEase));
+        pitch = SignedAngle(self->localEulerAngles().x);
+    } else {
+        pitch = Mathf::Lerp(pitch, kFollowPitch, dt * kFollowEase);
+        lookPitchOffset = Mathf::Clamp(lookPitchOffset + ControllersManager::GetMouseMoveY() * speedMouse * dt * -0.6f,
+                                       -kLookPitchLimit, kLookPitchLimit);
+        const Vector3 angles = self->localEulerAngles();
+        const Quaternion wanted = Quaternion::Euler(pitch + lookPitchOffset, angles.y, angles.z);
+        self->SetLocalRotation(Quaternion::Slerp(self->localRotation(), wanted, dt * 8.0f));
+        // Orbit about the unit with the mouse.
+        const Quaternion orbit =
+            Quaternion::AngleAxis(ControllersManager::GetMouseMoveX() * speedMouse * dt, Vector3::up);
+        self->SetPositionAndRotation(target + orbit * (self->position() - target), orbit * self->rotation());
+    }
+    targetFieldOfView = kFollowFieldOfView;
+}
+
+void GameplayCamera::FreeFlightStep() {
+    const float now = Time::time();
+    if (now >= nextAutoPickTime) {
+        nextAutoPickTime = now + kAutoPickPeriod;
+        Possess(NextOfFaction(factionType::ally, nullptr, false));
+    }
+    Transform* self = transform();
+    const float dt = Time::deltaTime();
+    Vector3 position = self->position();
+    position += Flat(self->forward()) * (dt * ControllersManager::GetMouseMove() * speedKey);
+    position += self->right() * (dt * ControllersManager::GetMouseMoveH() * speedKey);
+    if (ControllersManager::isSkip()) position += self->up() * (dt * speedKey / 5.0f);
+    if (Input::GetKey(KeyCode::LeftShift)) position -= self->up() * (dt * speedKey / 5.0f);
+    self->SetPosition(position);
+
+    const Camera* camera = OwnCamera();
+    const float fov = camera ? camera->fieldOfView : targetFieldOfView;
+    if (Input::GetMouseButton(1)) {
+        freeYaw += dt * ControllersManager::GetMouseMoveX() * speedMouse * (fov / 50.0f);
+        pitch = Mathf::Clamp(pitch + dt * ControllersManager::GetMouseMoveY() * speedMouse * (fov / -50.0f),
+                             -kFreePitchLimit, kFreePitchLimit);
+    }
+    self->SetRotation(Quaternion::Slerp(self->rotation(), Quaternion::Euler(pitch, freeYaw, 0.0f), dt * 15.0f));
+    targetFieldOfView = Mathf::Clamp(targetFieldOfView + presses_.wheel * -30.0f, kMinFieldOfView, kMaxFieldOfView);
+}
+
+// ---------------------------------------------------------------- the possessed unit
+
+void GameplayCamera::PossessedUnitInput(AnimalBody* unit) {
+    if (currentAnimalBody && !currentAnimalBody->isAlive()) SetCurrentAnimalBody(nullptr);
+    HandlePress(unit);
+    scrolledLastStep = presses_.wheel != 0.0f;
+    if (AnimalBody* possessed = animalSelected.get()) SteerUnit(possessed);
+}
+
+void GameplayCamera::HandlePress(AnimalBody* unit) {
+    const float wheel = presses_.wheel;
+    if (presses_.lock) {
+        SetCurrentAnimalBody(currentPlayerAnimalBody.get());
+    } else if ((wheel > kWheelStep && !scrolledLastStep) || presses_.change) {
+        Possess(NextOfFaction(factionType::ally, unit, false));
+    } else if (wheel < -kWheelStep && !scrolledLastStep) {
+        Possess(NextOfFaction(factionType::ally, unit, true));
+    } else if (presses_.previousEnemy) {
+        SetCurrentAnimalBody(NextOfFaction(factionType::enemy, currentAnimalBody.get(), true));
+    } else if (presses_.nextEnemy) {
+        SetCurrentAnimalBody(NextOfFaction(factionType::enemy, currentAnimalBody.get(), false));
+    } else if (CTools::fightStarted && Animated(unit)) {
+        if (presses_.dodgeLeft) {
+            unit->DodgeLeft();
+        } else if (presses_.dodgeRight) {
+            unit->DodgeRight();
+        } else if (ControllersManager::isSkip() && !PointerOnInterface()) {
+            unit->Attack();
+        }
+    }
+}
+
+void GameplayCamera::SteerUnit(AnimalBody* unit) {
+    Transform* body = unit->transform();
+    const Vector3 here = body->position();
+    Vector3 target = here + body->forward();
+    float speed = 0.0f;
+    const float h = ControllersManager::GetMouseMoveH();
+    const float v = ControllersManager::GetMouseMove();
+    if (Animated(unit) && CTools::fightStarted && (std::abs(h) > kMoveDeadZone || std::abs(v) > kMoveDeadZone)) {
+        target = here + transform()->forward() * v + transform()->right() * h;
+        target.y = here.y;
+        speed = 1.0f;
+    }
+    SetDriverEnabled(unit, false);
+    const Vector3 heading = target - here;
+    unit->MoveStep(speed, heading.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(heading) : body->rotation());
+}
+
+void GameplayCamera::Possess(AnimalBody* body) {
+    if (!body) return;
+    AnimalBody* previous = animalSelected.get();
+    if (previous && previous != body) {
+        previous->StopMoving();
+        SetDriverEnabled(previous, true);
+    }
+    body->StopMoving();
+    UpdateSelectedAnimalBody(body);
+}
+
+void GameplayCamera::ChangeRole() { Possess(NextOfFaction(factionType::ally, animalSelected.get(), false)); }
+
+void GameplayCamera::Attack() {
+    if (AnimalBody* unit = animalSelected.get()) unit->Attack();
+}
+
+// ---------------------------------------------------------------- locking and kill shots
+
+bool GameplayCamera::SetCurrentAnimalBody(AnimalBody* _currentAnimalBody) {
+    AnimalBody* candidate = _currentAnimalBody;
+    if (candidate && (candidate->faction != factionType::enemy || !candidate->isAlive())) candidate = nullptr;
+    if (AnimalBody* locked = currentAnimalBody.get()) {
+        locked->SetOutlineState(false);
+        if (candidate == locked) {
+            currentAnimalBody = nullptr;
+            return false;
+        }
+    }
+    currentAnimalBody = candidate;
+    if (candidate) candidate->SetOutlineState(true);
+    return true;
+}
+
+void GameplayCamera::LockOnHitTarget(AnimalBody* victim, AnimalBody* attacker) {
+    if (!attacker || attacker != animalSelected.get() || victim == currentAnimalBody.get()) return;
+    SetCurrentAnimalBody(victim);
+}
+
+void GameplayCamera::LookSmashed(AnimalBody* smashedLooked) {
+    if (!smashedLooked) return;
+    Transform* self = transform();
+    if (!inKillShot) {
+        savedPosition = self->position();
+        savedRotation = self->rotation();
+    }
+    if (CTools* tools = CTools::instance()) tools->StartCoroutine(tools->SetTimeScale(kShotSlowMotion, kShotTimeScale));
+    inKillShot = true;
+    shotTaken_ = true;
+    shotEndTime = Time::time() + kShotDuration;
+
+    const Transform* unit = smashedLooked->transform();
+    shotPosition = unit->position() + Vector3::up * Random::Range(1.5f, 5.5f) +
+                   unit->forward() * static_cast<float>(Random::Range(-10, 11)) +
+                   unit->right() * static_cast<float>(Random::Range(-8, 9));
+    if (Camera* camera = OwnCamera()) camera->fieldOfView = static_cast<float>(Random::Range(40, 50));
+    shotRoll = Random::Range(-15, 16);
+    const Vector3 look = HeadOf(smashedLooked) - shotPosition;
+    shotLook_ = look.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(look) : self->rotation();
+
+    const CTools* tools = CTools::instance();
+    if (tools && tools->smashedCutsceneSound) {
+        if (AudioSource* music = CTools::audioSource()) music->PlayOneShot(tools->smashedCutsceneSound);
+    }
+}
+
+// ---------------------------------------------------------------- overlay
+
+void GameplayCamera::OnGUI() {
+    if (!CTools::guiEnabled() || CTools::isPaused) return;
+    DrawUnitOverlay();
+    Player::OnGUI();
+    DrawShotHint();
+}
+
+void GameplayCamera::DrawUnitOverlay() {
+    const Camera* camera = OwnCamera();
+    if (!camera) return;
+    const AnimalBody* possessed = animalSelected.get();
+    const CTools* tools = CTools::instance();
+    const std::shared_ptr<Texture2D> enemyIcon = tools ? tools->enemyIcon : nullptr;
+    const Vector3 lift = camera->transform()->up() * 0.7f;
+    const float screenHeight = static_cast<float>(Screen::height());
+    GUIStyle& style = CTools::labelStyle();
+    // Copied, so the loop stands even if the registry changes while the overlay draws.
+    const std::vector<Ref<AnimalBody>> units = CTools::aliveAnimals;
+    for (const Ref<AnimalBody>& ref : units) {
+        AnimalBody* unit = ref.get();
+        if (!unit || !unit->isAlive()) continue;
+        const Vector3 screen = camera->WorldToScreenPoint(HeadOf(unit) + lift);
+        if (screen.z <= 0.0f) continue;
+        const float x = screen.x;
+        const float y = screenHeight - screen.y;
+        if (unit == currentAnimalBody.get()) {
+            style.alignment = TextAnchor::UpperCenter;
+            style.fontSize = 22;
+            style.normal.textColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+            CTools::DrawOutline(Rect(x - kNameWidth / 2.0f, y - 45.0f, kNameWidth, 67.5f), unit->GetAnimalName(), style,
+                                1.0f);
+            unit->DrawAnimalLifeBar(Rect(x - kBarWidth / 2.0f, y - 25.0f, kBarWidth, 21.0f));
+            continue;
+        }
+        if (unit->faction == factionType::enemy && enemyIcon)
+            GUI::DrawTexture(Rect(x - 6.0f, y - 15.0f, 12.0f, 12.0f), enemyIcon);
+        if (possessed && unit != possessed &&
+            Vector3::Distance(unit->transform()->position(), possessed->transform()->position()) < kNearbyNames) {
+            style.alignment = TextAnchor::UpperCenter;
+            style.fontSize = 16;
+            style.normal.textColor =
+                unit->faction == factionType::enemy ? Color(0.8f, 0.0f, 0.0f, 0.7f) : Color(0.0f, 0.8f, 0.0f, 0.7f);
+            CTools::DrawOutline(Rect(x - kNameWidth / 2.0f, y - 40.0f, kNameWidth, 67.5f), unit->GetAnimalName(), style,
+                                0.7f);
+        }
+    }
+}
+
+void GameplayCamera::DrawShotHint() {
+    if (!inKillShot || !showShotHint) return;
+    GUIStyle& style = CTools::labelStyle();
+    style.alignment = TextAnchor::MiddleCenter;
+    style.fontSize = 16;
+    style.normal.textColor = Color::white;
+    const float width = static_cast<float>(Screen::width());
+    GUI::Label(Rect(width / 2.0f - 250.0f, 125.0f, 500.0f, 50.0f), Language::SwitchUnitHint(), style);
+}
+
+}  // namespace bw

@@ -1,0 +1,97 @@
+// The battle camera: follows the possessed unit from behind and turns with the mouse, locks onto an
+// enemy, shows a slow-motion kill shot while the possessed unit is down, and flies freely while no
+// ally can be possessed. It reads the player's controls for the possessed unit (walk, bite, dodge,
+// switch unit, cycle the locked enemy) and draws names, icons and life bars over the units.
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "game/catalogue/factionType.h"
+#include "game/control/Player.h"
+
+#include <cstdint>
+
+namespace bw {
+
+class GameplayCamera : public Player {
+public:
+    GameplayCamera() = default;
+    GameplayCamera(const GameplayCamera& other) = default;
+
+    // The battle camera made last, or null.
+    static GameplayCamera* current();
+    // Its possessed unit, or null.
+    static AnimalBody* Possessed();
+
+    float speedKey = 50.0f;    // free-flight speed
+    float speedMouse = 50.0f;  // mouse turning speed
+    float freeYaw = 0.0f;
+    float pitch = 0.0f;
+    float targetFieldOfView = 55.0f;
+    float lookPitchOffset = 0.0f;       // mouse pitch while following, within +-25 degrees
+    Ref<AnimalBody> currentAnimalBody;  // the locked enemy
+    bool inKillShot = false;
+    float shotEndTime = -50.0f;
+    Vector3 shotPosition;
+    int32_t shotRoll = 0;
+    Vector3 savedPosition;
+    Quaternion savedRotation;
+    float nextAutoPickTime = 0.0f;
+    bool scrolledLastStep = false;
+    bool showShotHint = true;
+
+    // Possesses the next ally after the possessed one (list order, wrapping).
+    void ChangeRole();
+    // The possessed unit bites.
+    void Attack();
+    // Locks onto `_currentAnimalBody` (an ally or a dead unit counts as none); locking the locked enemy
+    // again releases it. True when the lock changed to the candidate.
+    bool SetCurrentAnimalBody(AnimalBody* _currentAnimalBody);
+    // Every hit: a victim of the possessed unit becomes the locked enemy.
+    void LockOnHitTarget(AnimalBody* victim, AnimalBody* attacker);
+    // A slow-motion shot of `smashedLooked` from a random spot near it.
+    void LookSmashed(AnimalBody* smashedLooked);
+    // Takes control of `body`; the previous unit goes back to its AI. Nothing for null.
+    void Possess(AnimalBody* body);
+
+    // The alive unit of the side after (or, backwards, before) `reference` in the registry, wrapping
+    // to the first one met; null when the side has none.
+    static AnimalBody* NextOfFaction(factionType faction, const AnimalBody* reference, bool backwards);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnGUI() override;
+    void OnDestroy() override;
+
+private:
+    // Presses are caught every frame and used up by the next fixed step, so none is lost on a frame
+    // without a step or seen twice on a frame with two.
+    struct Presses {
+        bool lock = false;
+        bool change = false;
+        bool previousEnemy = false;
+        bool nextEnemy = false;
+        bool dodgeLeft = false;
+        bool dodgeRight = false;
+        float wheel = 0.0f;
+    };
+
+    bool KillShotStep();
+    void FollowStep(AnimalBody* unit);
+    void FreeFlightStep();
+    void PossessedUnitInput(AnimalBody* unit);
+    void HandlePress(AnimalBody* unit);
+    void SteerUnit(AnimalBody* unit);
+    void DrawUnitOverlay();
+    void DrawShotHint();
+    Camera* OwnCamera() const;
+
+    Presses presses_;
+    bool shotTaken_ = false;  // a kill shot has a position to go back to
+    Quaternion shotLook_;     // the shot's view when its unit is gone
+};
+
+}  // namespace bw

@@ -1,0 +1,73 @@
+#include "game/control/MobilePhoneUI.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/ui/Button.h"
+#include "game/battle/CTools.h"
+#include "game/control/ControllersManager.h"
+#include "game/control/GameplayCamera.h"
+#include "game/control/TouchJoystick.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int32_t kPressesPerAdvert = 3;
+
+// The overlay whose stick feeds the movement axes: the one enabled last.
+Ref<MobilePhoneUI> g_active;
+
+const bool g_reset = StaticReset::Register("MobilePhoneUI", [] {
+    MobilePhoneUI::phoneMode = false;
+    MobilePhoneUI::ChangeCount = 0;
+    g_active = nullptr;
+});
+
+std::optional<Vector2> ActiveStick() {
+    const MobilePhoneUI* overlay = g_active.get();
+    if (!overlay || !overlay->EtcJoystick) return std::nullopt;
+    return overlay->EtcJoystick->value();
+}
+
+}  // namespace
+
+void MobilePhoneUI::Start() {
+    (void)g_reset;
+    ChangeCount = 0;
+    Ref<MobilePhoneUI> self = this;
+    if (AttackButton)
+        AttackButton->onClick.AddListener([self] {
+            if (self) self->OnAttackPressed();
+        });
+    if (ChangeRoleButton)
+        ChangeRoleButton->onClick.AddListener([self] {
+            if (self) self->OnChangeRolePressed();
+        });
+}
+
+void MobilePhoneUI::OnEnable() {
+    g_active = this;
+    ControllersManager::touchJoystick = ActiveStick;
+}
+
+void MobilePhoneUI::OnDisable() {
+    if (g_active.get() != this) return;
+    g_active = nullptr;
+    ControllersManager::touchJoystick = nullptr;
+}
+
+void MobilePhoneUI::OnAttackPressed() {
+    if (GameplayCamera* camera = GameplayCamera::current()) camera->Attack();
+}
+
+void MobilePhoneUI::OnChangeRolePressed() {
+    ++ChangeCount;
+    if (ChangeCount >= kPressesPerAdvert) {
+        ChangeCount = 0;
+        Debug::Log("切换动物");
+        if (CTools::callHostMethod) CTools::callHostMethod("ADShowTable");
+    }
+    if (GameplayCamera* camera = GameplayCamera::current()) camera->ChangeRole();
+}
+
+}  // namespace bw

@@ -1,0 +1,240 @@
+// The overlay's layout as the player sees it: every text of the battle HUD, the result panels and the
+// loading panel fits its box in all six languages on a 16:9 and on a phone screen, and the panels draw
+// for real on the software renderer (the frames are written as PNG files for a look by eye: into
+// $BW_CANVAS_SHOTS when set, else the test's data folder).
+#include "content/ContentRegistration.h"
+#include "content/ui/CanvasResource.h"
+#include "content/ui/StartScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/imgui/FontAtlas.h"
+#include "engine/gui/imgui/ImGuiGuiBackend.h"
+#include "engine/gui/imgui/ImGuiUiRenderer.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/ArmyLifeUI.h"
+#include "game/localization/Language.h"
+#include "game/localization/LanguageTable.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/Translator.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace bw {
+namespace {
+
+constexpr float kPanelHeight = 1.3264f;
+
+struct ScreenSize {
+    const char* name;
+    int width;
+    int height;
+};
+const ScreenSize kScreens[] = {{"16x9", 1280, 720}, {"phone", 1560, 720}};
+
+class CanvasLayout : public test::WorldTest {
+protected:
+    void SetUp() override {
+        RegisterAllContent();
+        world.Spawn("EventManager")->AddComponent<EventManager>();
+        for (const LanguageTable& table : LanguageTable::All())
+            for (auto texts : {table.keys, table.labels})
+                for (std::string_view text : texts) FontAtlas::Shared().AddGlyphs(text);
+        FontAtlas::Shared().AddGlyphs(std::string_view("+0123456789SP"));
+    }
+
+    GameObject* LoadOverlay() {
+        ui::CreateShellObjects();
+        world.Step();
+        world.Step();
+        return GameObject::Find("Canvas");
+    }
+    static GameObject* At(GameObject* root, const std::string& path) {
+        Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    static void SetText(GameObject* root, const std::string& path, const std::string& text) {
+        At(root, path)->GetComponent<Text>()->SetText(text);
+    }
+    // The language's texts everywhere, shown or not, with the longest values the game writes.
+    static void Fill(GameObject* root, LanguageType language) {
+        Language::currentlanguage(language);
+        for (Translator* translator : root->GetComponentsInChildren<Translator>(true)) translator->DoTranslate();
+        SetText(root, "battlePanel/endBattlePanel/resultBG/resultText", Language::BattleVictory());
+        SetText(root, "battlePanel/endBattlePanelLost/resultBG/resultText", Language::BattleFailed());
+        for (const char* panel : {"battlePanel/endBattlePanel", "battlePanel/endBattlePanelLost"}) {
+            SetText(root, std::string(panel) + "/moneyWon", "+99999");
+            At(root, panel)->transform()->SetLocalScale(Vector3(1.0f, kPanelHeight, 1.0f));
+        }
+        SetText(root, "battlePanel/lifes/alliesLifeText", Language::GetEliminatedLanguage());
+        SetText(root, "battlePanel/lifes/enemiesLifeText", "99999");
+    }
+};
+using CanvasLayoutTest = CanvasLayout;
+
+TEST_F(CanvasLayoutTest, EveryTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens) {
+    GameObject* root = LoadOverlay();
+    ASSERT_NE(root, nullptr);
+    std::vector<Text*> texts;
+    for (const char* part : {"battlePanel", "LoadingPanel"})
+        for (Text* text : At(root, part)->GetComponentsInChildren<Text>(true)) texts.push_back(text);
+    ASSERT_GE(texts.size(), 12u);
+    for (const ScreenSize& screen : kScreens) {
+        Screen::SetSize(screen.width, screen.height);
+        for (const LanguageTable& table : LanguageTable::All()) {
+            Fill(root, table.language);
+            for (const Text* text : texts) {
+                SCOPED_TRACE(std::string(screen.name) + " " + std::string(table.name) + " " +
+                             text->gameObject()->name() + " \"" + text->text() + "\"");
+                const RectTransform* box = RectTransform::Of(text->gameObject());
+                const Rect onScreen = box->screenRect();
+                const float pixelSize = static_cast<float>(text->fontSize()) * box->screenScale().y;
+                const Vector2 size = FontAtlas::Shared().TextSize(
+                    text->text(), static_cast<int>(std::lround(pixelSize)), nullptr, text->fontStyle());
+                EXPECT_LE(size.x, onScreen.width);
+                EXPECT_LE(size.y, onScreen.height * 1.1f);
+                // Inside the screen as well, the phone's wider sides included.
+                EXPECT_GE(onScreen.x, 0.0f);
+                EXPECT_LE(onScreen.x + onScreen.width, static_cast<float>(screen.width));
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- drawn for real
+
+struct Rgb {
+    int r, g, b;
+};
+
+class CanvasPicture : public CanvasLayout {
+protected:
+    void TearDown() override {
+        if (GuiSystem* system = GuiSystem::Find()) system->SetBackend(nullptr);
+        window_.reset();
+    }
+    bool Open(int width, int height) {
+        window_ = Window::Open({.width = width, .height = height, .vsync = false, .offscreen = true});
+        if (!window_) return false;
+        Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
+        GuiSystem::Instance().SetBackend(ImGuiGuiBackend::Create());
+        ImGuiUiRenderer::Install();
+        return true;
+    }
+    void DrawVictoryAndLoading(const ScreenSize& screen);
+    // A few frames (the glyphs of a new text arrive with the next atlas build), then the last one.
+    std::vector<uint8_t> Shot(const std::string& name) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 3; ++i) {
+            window_->BeginFrame();
+            world.Step();
+            rgba = window_->ReadPixels();
+            window_->Present();
+        }
+        const char* folder = std::getenv("BW_CANVAS_SHOTS");
+        const std::string path = Paths::Combine(folder ? folder : world.dataDir(), name + ".png");
+        EXPECT_TRUE(WritePng(path, window_->drawableWidth(), window_->drawableHeight(), rgba)) << path;
+        return rgba;
+    }
+    Rgb Pixel(const std::vector<uint8_t>& rgba, float x, float y) const {
+        // Screen y counts from the bottom, the picture's rows from the top.
+        const int w = window_->drawableWidth();
+        const int h = window_->drawableHeight();
+        const size_t i =
+            (static_cast<size_t>(h - 1 - static_cast<int>(y)) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    std::unique_ptr<Window> window_;
+};
+using CanvasPictureTest = CanvasPicture;
+
+void CanvasPicture::DrawVictoryAndLoading(const ScreenSize& screen) {
+    {
+        ASSERT_TRUE(Open(screen.width, screen.height)) << "no OpenGL 3.3 context offscreen";
+        GameObject* root = LoadOverlay();
+        ASSERT_NE(root, nullptr);
+        for (const LanguageType language : {LanguageType::english, LanguageType::russian}) {
+            const std::string tag =
+                std::string(screen.name) + "_" + (language == LanguageType::english ? "english" : "russian");
+            SCOPED_TRACE(tag);
+            Fill(root, language);
+
+            // The victory: the HUD and the panel over a clear fade.
+            At(root, "fadeScreen")->GetComponent<Image>()->SetColor(Color::clear);
+            At(root, "LoadingPanel")->SetActive(false);
+            At(root, "battlePanel")->SetActive(true);
+            At(root, "battlePanel/lifes")->SetActive(true);
+            RectTransform::Of(At(root, "battlePanel/lifes"))->SetAnchoredPosition(Vector2(0.0f, -20.0f));
+            At(root, "battlePanel/endBattlePanel")->SetActive(true);
+            // After the bars' own refresh on being shown (no units here), a battle's numbers.
+            const auto* bars = At(root, "battlePanel/lifes")->GetComponent<ArmyLifeUI>();
+            bars->alliesLife->SetFillAmount(0.63f);
+            bars->enemiesLife->SetFillAmount(0.0f);
+            SetText(root, "battlePanel/endBattlePanel/moneyWon", "+80");
+            SetText(root, "battlePanel/lifes/alliesLifeText", "1260");
+            const std::vector<uint8_t> victory = Shot("canvas_victory_" + tag);
+
+            const Rect ribbon = RectTransform::Of(At(root, "battlePanel/endBattlePanel/resultBG"))->screenRect();
+            const Rgb edge = Pixel(victory, ribbon.x + 6.0f, ribbon.center().y);
+            EXPECT_GT(edge.r, 200) << "the gold ribbon";
+            EXPECT_GT(edge.g, 130);
+            EXPECT_LT(edge.b, 80);
+            const Rect button = RectTransform::Of(At(root, "battlePanel/endBattlePanel/ButtonReturn"))->screenRect();
+            const Rgb face = Pixel(victory, button.x + 8.0f, button.center().y);
+            EXPECT_GT(face.g, face.r + 40) << "the green return button";
+
+            // The loading: the panel over a black fade.
+            At(root, "battlePanel")->SetActive(false);
+            At(root, "fadeScreen")->GetComponent<Image>()->SetColor(Color::black);
+            At(root, "LoadingPanel")->SetActive(true);
+            const std::vector<uint8_t> loading = Shot("canvas_loading_" + tag);
+            const Rect panel = RectTransform::Of(At(root, "LoadingPanel"))->screenRect();
+            int lit = 0;
+            for (float y = panel.y; y < panel.y + panel.height; y += 2.0f)
+                for (float x = panel.x; x < panel.x + panel.width; x += 2.0f) {
+                    const Rgb c = Pixel(loading, x, y);
+                    if (c.r + c.g + c.b > 300) ++lit;
+                }
+            EXPECT_GT(lit, 150) << "the spinner and the text";
+            const Rgb corner = Pixel(loading, 20.0f, static_cast<float>(screen.height) - 20.0f);
+            EXPECT_LT(corner.r + corner.g + corner.b, 10) << "black elsewhere";
+        }
+    }
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+TEST_F(CanvasPictureTest, TheStartScreenShowsTheTitleAndTheStartControl) {
+    ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    world.Step();
+    const std::vector<uint8_t> picture = Shot("start_screen");
+    const Rect start = RectTransform::Of(GameObject::Find("StartButton"))->screenRect();
+    const Rgb rim = Pixel(picture, start.center().x, start.y + 8.0f);
+    EXPECT_GT(rim.r, 200) << "the gold start control";
+    EXPECT_LT(rim.b, 120);
+    const Rgb icon = Pixel(picture, start.center().x, start.center().y);
+    EXPECT_LT(icon.r, 60) << "the dark play mark in its middle";
+}
+
+TEST_F(CanvasPictureTest, TheVictoryAndLoadingPanelsDrawInEnglishAndRussianAt16By9) {
+    DrawVictoryAndLoading(kScreens[0]);
+}
+TEST_F(CanvasPictureTest, TheVictoryAndLoadingPanelsDrawInEnglishAndRussianOnAPhone) {
+    DrawVictoryAndLoading(kScreens[1]);
+}
+
+}  // namespace
+}  // namespace bw

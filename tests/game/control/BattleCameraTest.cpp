@@ -1,0 +1,451 @@
+// The battle camera in a headless battle with real units: free flight, possession and switching,
+// locking, the follow distance, kill shots, walking and biting with the keys, and the phone overlay.
+#include "content/controls/ControlsContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameWiring.h"
+#include "game/battle/AIAnimalController.h"
+#include "game/battle/AnimalBody.h"
+#include "game/battle/BattlefieldManager.h"
+#include "game/battle/CTools.h"
+#include "game/control/ControllersManager.h"
+#include "game/control/GameplayCamera.h"
+#include "game/control/MobilePhoneUI.h"
+#include "game/deployment/AnimalPlacer.h"
+#include "tests/game/battle/FightFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace bw {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class BattleCamera : public test::FightTest {
+protected:
+    void SetUp() override {
+        test::FightTest::SetUp();
+        Screen::SetSize(800, 600);
+        ConnectGameSystems();
+        tools = world.Spawn("CTools")->AddComponent<CTools>();
+        controls::ConfigureController(*tools);
+    }
+    void TearDown() override {
+        CTools::callHostMethod = nullptr;
+        test::FightTest::TearDown();
+    }
+
+    // The battle camera as a placement makes it, standing at `position` looking along +z.
+    GameplayCamera* MakeCamera(Vector3 position = {0.0f, 3.0f, -6.0f}) {
+        Transform* made = AnimalPlacer::createBattleCamera ? AnimalPlacer::createBattleCamera() : nullptr;
+        if (!made) return nullptr;
+        made->SetPosition(position);
+        made->SetRotation(Quaternion::Euler(10.0f, 0.0f, 0.0f));
+        return made->GetComponent<GameplayCamera>();
+    }
+
+    void Tap(KeyCode key) {
+        input.TapKey(key);
+        world.StepFrames(3, kFrame);
+    }
+
+    // Steps until game time has moved on by `seconds` (slow motion stretches it in frames).
+    void StepGameSeconds(float seconds) {
+        const float end = Time::time() + seconds;
+        while (Time::time() < end) world.Step(kFrame);
+    }
+
+    static bool Outlined(const AnimalBody* unit) { return unit->GetComponentInChildren<Outline>(true) != nullptr; }
+
+    // A screen point where a ray from the main camera strikes the unit.
+    static std::optional<Vector2> ScreenPointOn(const AnimalBody* unit) {
+        const Camera* camera = Camera::main();
+        if (!camera) return std::nullopt;
+        for (const Ref<Collider>& collider : unit->currentColliders) {
+            if (!collider) continue;
+            const Vector3 screen = camera->WorldToScreenPoint(collider->transform()->position());
+            if (screen.z <= 0.0f) continue;
+            RaycastHit hit;
+            if (!Physics::Raycast(camera->ScreenPointToRay(screen), hit, 100.0f) || !hit.collider) continue;
+            if (hit.collider->transform()->root() == unit->transform()) return Vector2(screen.x, screen.y);
+        }
+        return std::nullopt;
+    }
+
+    // Points at the unit and presses the lock button (the right mouse button).
+    void LockClick(const AnimalBody* unit) {
+        const std::optional<Vector2> at = ScreenPointOn(unit);
+        ASSERT_TRUE(at.has_value()) << "the unit can be pointed at";
+        input.MoveMouse(*at);
+        world.Step(kFrame);
+        input.PressMouseButton(1);
+        world.Step(kFrame);
+        input.ReleaseMouseButton(1);
+        world.StepFrames(3, kFrame);
+    }
+
+    ScriptedInput& input = InputSystem::UseScripted();
+    CTools* tools = nullptr;
+};
+
+using BattleCameraTest = BattleCamera;
+
+// ---------------------------------------------------------------- free flight and possession
+
+TEST_F(BattleCameraTest, FliesFreelyUntilAnAllyIsAliveThenPossessesItWithinHalfASecond) {
+    GameplayCamera* camera = MakeCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(Camera::main(), camera->GetComponent<Camera>()) << "tagged as the main camera";
+    world.StepSeconds(1.0f, kFrame);
+    EXPECT_EQ(GameplayCamera::Possessed(), nullptr);
+
+    // Free flight: W flies along the camera's heading, level with the ground.
+    const Vector3 before = camera->transform()->position();
+    input.PressKey(KeyCode::W);
+    world.StepSeconds(0.5f, kFrame);
+    input.ReleaseKey(KeyCode::W);
+    const Vector3 flown = camera->transform()->position() - before;
+    EXPECT_GT(flown.z, 5.0f);
+    EXPECT_NEAR(flown.y, 0.0f, 0.01f);
+
+    Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 0.0f, 20.0f, 180.0f);
+    world.StepSeconds(1.0f, kFrame);
+    EXPECT_EQ(GameplayCamera::Possessed(), nullptr) << "an enemy is never possessed";
+
+    AnimalBody* ally = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    const float appeared = Time::time();
+    while (!GameplayCamera::Possessed() && Time::time() - appeared < 2.0f) world.Step(kFrame);
+    EXPECT_EQ(GameplayCamera::Possessed(), ally);
+    EXPECT_LE(Time::time() - appeared, 0.5f + 2.0f * kFrame);
+    EXPECT_TRUE(Outlined(ally)) << "the possessed unit carries the outline";
+}
+
+TEST_F(BattleCameraTest, TabAndTheWheelSwitchAmongLivingAlliesAndTheDriverFollowsThePossession) {
+    MakeCamera();
+    AnimalBody* a = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* b = Spawn(animalName::fox, animalName::fox, factionType::ally, 3.0f, 0.0f);
+    AnimalBody* c = Spawn(animalName::deer, animalName::deer, factionType::ally, 6.0f, 0.0f);
+    auto* aDriver = a->gameObject()->AddComponent<AIAnimalController>();
+    world.StepFrames(3, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), a);
+    EXPECT_FALSE(aDriver->enabled()) << "the player drives the possessed unit";
+
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(GameplayCamera::Possessed(), b);
+    EXPECT_TRUE(aDriver->enabled()) << "the unit left behind goes back to its AI";
+    EXPECT_FALSE(Outlined(a));
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(GameplayCamera::Possessed(), c);
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(GameplayCamera::Possessed(), a) << "wraps to the first";
+
+    input.Scroll(Vector2(0.0f, -3.0f));
+    world.StepFrames(3, kFrame);
+    EXPECT_EQ(GameplayCamera::Possessed(), c) << "the wheel down goes backwards, wrapping to the last";
+    input.Scroll(Vector2(0.0f, 1.0f));
+    world.StepFrames(3, kFrame);
+    EXPECT_EQ(GameplayCamera::Possessed(), c) << "a single notch is not enough to switch";
+
+    // With the others fallen, Tab keeps the one ally left.
+    a->GetKilled(nullptr);
+    b->GetKilled(nullptr);
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(GameplayCamera::Possessed(), c);
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(GameplayCamera::Possessed(), c);
+}
+
+// ---------------------------------------------------------------- locking
+
+TEST_F(BattleCameraTest, EnemiesLockByKeysAndPointerAndAnAllyUnderThePointerReleasesTheLock) {
+    GameplayCamera* camera = MakeCamera();
+    Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* ally = Spawn(animalName::horse, animalName::horse, factionType::ally, 2.5f, 1.0f);
+    AnimalBody* first = Spawn(animalName::wolf, animalName::wolf, factionType::enemy, -2.0f, 7.0f, 180.0f);
+    AnimalBody* second = Spawn(animalName::boar, animalName::boar, factionType::enemy, 2.5f, 7.0f, 180.0f);
+    world.StepSeconds(2.0f, kFrame);
+
+    Tap(KeyCode::Alpha2);
+    EXPECT_EQ(camera->currentAnimalBody.get(), first) << "2 starts from the front of the list";
+    EXPECT_TRUE(Outlined(first));
+    Tap(KeyCode::Alpha2);
+    EXPECT_EQ(camera->currentAnimalBody.get(), second);
+    EXPECT_FALSE(Outlined(first)) << "the released enemy loses its outline";
+    Tap(KeyCode::Alpha1);
+    EXPECT_EQ(camera->currentAnimalBody.get(), first);
+
+    LockClick(ally);
+    EXPECT_EQ(camera->currentAnimalBody.get(), nullptr) << "an ally is never locked, and the lock is released";
+    EXPECT_FALSE(Outlined(first));
+    EXPECT_TRUE(Outlined(GameplayCamera::Possessed())) << "the possessed unit keeps its own outline";
+
+    LockClick(second);
+    EXPECT_EQ(camera->currentAnimalBody.get(), second);
+    LockClick(second);
+    EXPECT_EQ(camera->currentAnimalBody.get(), nullptr) << "locking the same enemy again releases it";
+}
+
+// ---------------------------------------------------------------- following
+
+struct FollowCase {
+    const char* name;
+    int32_t bodyMass;  // the goat's body; its head adds its own species' share
+    float scale;       // of the 3.5 back and 1.85 up of a light unit
+
+    friend void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FollowDistance : public BattleCamera, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(FollowDistance, HeavyUnitsAreFollowedFromTwiceAsFarAndAsHigh) {
+    GameplayCamera* camera = MakeCamera();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    unit->mass = GetParam().bodyMass;
+    if (GetParam().scale > 1.0f) {
+        ASSERT_GE(unit->GetUnitMass(), 200);
+    } else {
+        ASSERT_LT(unit->GetUnitMass(), 200);
+    }
+    world.StepSeconds(4.0f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+    const Vector3 offset = camera->transform()->position() - unit->transform()->position();
+    EXPECT_NEAR(std::hypot(offset.x, offset.z), 3.5f * GetParam().scale, 0.05f);
+    EXPECT_NEAR(offset.y, 1.85f * GetParam().scale, 0.05f);
+    EXPECT_NEAR(camera->GetComponent<Camera>()->fieldOfView, 55.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleCamera, FollowDistance,
+                         ::testing::Values(FollowCase{"Of150kg", 199, 1.0f}, FollowCase{"Of250kg", 352, 2.0f}),
+                         [](const ::testing::TestParamInfo<FollowCase>& param) { return param.param.name; });
+
+// ---------------------------------------------------------------- kill shots
+
+TEST_F(BattleCameraTest, ThePossessedUnitsFallRepeatsTheKillShotEveryThreePointThreeSecondsUntilTabSwitches) {
+    // A short sting, so each shot's sound can be told from the last one's.
+    tools->smashedCutsceneSound = AudioClip::Create("sting", 4410, 1, 44100);
+    GameplayCamera* camera = MakeCamera();
+    AnimalBody* fallen = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* other = Spawn(animalName::fox, animalName::fox, factionType::ally, 5.0f, 0.0f);
+    Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 0.0f, 30.0f, 180.0f);
+    world.StepSeconds(1.0f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), fallen);
+    const Vector3 followPosition = camera->transform()->position();
+
+    fallen->GetKilled(nullptr);
+    const float fell = Time::time();
+    std::vector<float> shotTimes;
+    int withSound = 0;
+    float lastEnd = camera->shotEndTime;
+    bool slowed = false;
+    bool heldAtShot = false;
+    while (Time::time() < fell + 10.5f) {
+        world.Step(kFrame);
+        slowed = slowed || Time::timeScale() < 0.5f;
+        if (camera->shotEndTime != lastEnd) {
+            lastEnd = camera->shotEndTime;
+            shotTimes.push_back(lastEnd - 3.3f);
+            AudioSource* music = CTools::audioSource();
+            if (music && music->isPlaying()) ++withSound;
+        } else if (camera->inKillShot) {
+            heldAtShot = heldAtShot || Vector3::Distance(camera->transform()->position(), camera->shotPosition) < 1e-4f;
+        }
+    }
+    ASSERT_EQ(shotTimes.size(), 4u) << "shots at 0, 3.3, 6.6 and 9.9 s";
+    for (size_t i = 1; i < shotTimes.size(); ++i) EXPECT_NEAR(shotTimes[i] - shotTimes[i - 1], 3.3f, 0.03f);
+    EXPECT_EQ(withSound, 4);
+    EXPECT_TRUE(slowed) << "each shot starts slow motion";
+    EXPECT_TRUE(heldAtShot) << "the camera stands at the shot's spot";
+    EXPECT_TRUE(camera->inKillShot);
+
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(GameplayCamera::Possessed(), other);
+    world.StepFrames(2, kFrame);
+    EXPECT_FALSE(camera->inKillShot);
+    const float endAfterSwitch = camera->shotEndTime;
+    StepGameSeconds(4.0f);
+    EXPECT_EQ(camera->shotEndTime, endAfterSwitch) << "no more shots once a living ally is possessed";
+    EXPECT_GT(Vector3::Distance(camera->transform()->position(), followPosition), 1.0f)
+        << "following the new ally, five units away";
+}
+
+// ---------------------------------------------------------------- driving the unit
+
+TEST_F(BattleCameraTest, WalksThePossessedUnitWithWAndBitesWithSpaceOnceTheFightIsOn) {
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    auto* driver = unit->gameObject()->AddComponent<AIAnimalController>();
+    Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 0.0f, 40.0f, 180.0f);
+    world.StepSeconds(0.5f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+
+    // Before the fight the keys do nothing.
+    Vector3 start = unit->transform()->position();
+    input.PressKey(KeyCode::W);
+    world.StepSeconds(0.5f, kFrame);
+    EXPECT_LT(Vector3::Distance(unit->transform()->position(), start), 0.05f);
+
+    CTools::fightStarted = true;
+    start = unit->transform()->position();
+    world.StepSeconds(1.0f, kFrame);
+    input.ReleaseKey(KeyCode::W);
+    const Vector3 walked = unit->transform()->position() - start;
+    EXPECT_GT(walked.z, 1.5f) << "forward, the way the camera looks";
+    EXPECT_LT(std::abs(walked.x), 0.2f);
+    EXPECT_FALSE(driver->enabled());
+    EXPECT_TRUE(unit->walking());
+
+    world.StepSeconds(0.5f, kFrame);
+    EXPECT_FALSE(unit->walking()) << "stops when the key is let go";
+    EXPECT_FALSE(unit->isAttacking());
+    input.PressKey(KeyCode::Space);
+    world.StepFrames(3, kFrame);
+    input.ReleaseKey(KeyCode::Space);
+    EXPECT_TRUE(unit->isAttacking());
+}
+
+// ---------------------------------------------------------------- placement
+
+class ArmyPlacer : public AnimalPlacer {
+public:
+    ArmyPlacer() = default;
+    ArmyPlacer(const ArmyPlacer&) = default;
+    void PlaceArmies() override {
+        Place(animalName::goat, factionType::ally, -5.0f);
+        Place(animalName::wolf, factionType::enemy, 5.0f);
+    }
+
+private:
+    static void Place(animalName species, factionType side, float z) {
+        AnimalBody* unit = CTools::MegerAnimal(static_cast<int>(species), static_cast<int>(species));
+        if (!unit) return;
+        unit->transform()->SetPosition({0.0f, 0.0f, z});
+        unit->posy = 0.0f;
+        unit->Setfaction(side);
+    }
+};
+
+TEST_F(BattleCameraTest, ThePlacersCameraResetsTheSessionBeforeTheArmiesArrive) {
+    BattlefieldManager::attachModeController = nullptr;
+    CTools::fightStarted = true;  // left over from an earlier battle
+    GameObject* field = world.Spawn("Battlefield");
+    auto* anchors = field->AddComponent<BattlefieldManager>();
+    anchors->armyPos1 = world.Spawn("armyPos1")->transform();
+    anchors->armyPos1->SetPosition({0.0f, 0.0f, -5.0f});
+    anchors->armyPos2 = world.Spawn("armyPos2")->transform();
+    anchors->armyPos2->SetPosition({0.0f, 0.0f, 5.0f});
+    anchors->armyPos2->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    field->AddComponent<ArmyPlacer>();
+    world.StepFrames(3, kFrame);
+
+    EXPECT_FALSE(CTools::fightStarted) << "the session was reset";
+    ASSERT_EQ(CTools::aliveAnimals.size(), 2u) << "the placed armies were not wiped by it";
+    ASSERT_NE(GameplayCamera::current(), nullptr);
+    EXPECT_EQ(GameplayCamera::Possessed(), CTools::aliveAnimals.front().get());
+}
+
+// ---------------------------------------------------------------- the phone overlay
+
+class PhoneOverlay : public BattleCamera {
+protected:
+    void SetUp() override {
+        BattleCamera::SetUp();
+        GameObject* root = world.Spawn("Canvas");
+        root->AddComponent<Canvas>();
+        world.Spawn("EventSystem")->AddComponent<EventSystem>();
+        MobilePhoneUI::phoneMode = true;
+        overlay = controls::BuildMobilePhoneUI(root->transform());
+        world.Step(kFrame);
+    }
+
+    Vector2 CentreOf(const std::string& path) const {
+        Transform* element = overlay->transform()->Find(path);
+        return element ? RectTransform::Of(element->gameObject())->screenRect().center() : Vector2(-1.0f, -1.0f);
+    }
+
+    void Click(Vector2 at) {
+        input.MoveMouse(at);
+        world.Step(kFrame);
+        input.PressMouseButton(0);
+        world.Step(kFrame);
+        input.ReleaseMouseButton(0);
+        world.StepFrames(2, kFrame);
+    }
+
+    GameObject* overlay = nullptr;
+};
+
+using PhoneOverlayTest = PhoneOverlay;
+
+TEST_F(PhoneOverlayTest, EveryThirdPressOfTheChangeButtonAsksForAnAdvertAndEachSwitchesTheUnit) {
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->activeSelf());
+    MakeCamera();
+    AnimalBody* a = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* b = Spawn(animalName::fox, animalName::fox, factionType::ally, 3.0f, 0.0f);
+    std::vector<int> advertsAt;
+    int presses = 0;
+    CTools::callHostMethod = [&](std::string_view method) {
+        if (method == "ADShowTable") advertsAt.push_back(presses);
+    };
+    world.StepFrames(3, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), a);
+
+    const Vector2 change = CentreOf("ChangeRoleButton");
+    for (presses = 1; presses <= 6; ++presses) {
+        Click(change);
+        EXPECT_EQ(GameplayCamera::Possessed(), presses % 2 == 1 ? b : a) << "press " << presses;
+    }
+    EXPECT_EQ(advertsAt, (std::vector<int>{3, 6}));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Info, "切换动物"));
+}
+
+TEST_F(PhoneOverlayTest, TheStickAddsToTheMovementAxesWhileHeldAndTheAttackButtonBites) {
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    CTools::fightStarted = true;
+    world.StepFrames(3, kFrame);
+
+    const Vector2 centre = CentreOf("Joystick");
+    input.MoveMouse(centre + Vector2(55.0f, 0.0f));  // half the ring's radius to the right
+    world.Step(kFrame);
+    input.PressMouseButton(0);
+    world.Step(kFrame);
+    EXPECT_NEAR(ControllersManager::GetMouseMoveH(), 0.5f, 0.02f);
+    EXPECT_NEAR(ControllersManager::GetMouseMove(), 0.0f, 0.02f);
+    input.MoveMouse(centre + Vector2(0.0f, 400.0f));  // dragged far up: the full stick
+    world.Step(kFrame);
+    EXPECT_NEAR(ControllersManager::GetMouseMove(), 1.0f, 0.02f);
+    input.ReleaseMouseButton(0);
+    world.Step(kFrame);
+    EXPECT_EQ(ControllersManager::GetMouseMove(), 0.0f) << "the stick springs back";
+
+    Click(CentreOf("AttackButton"));
+    EXPECT_TRUE(unit->isAttacking());
+
+    overlay->SetActive(false);
+    EXPECT_FALSE(static_cast<bool>(ControllersManager::touchJoystick)) << "a hidden overlay feeds nothing";
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,116 @@
+// The scene flow as the rest of the game reaches it once the systems are connected: the battle's
+// opening fade, the HUD's overlay root, the overlays hidden while loading, saves shown as loadings,
+// and the solid boxes of the unit overlays.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/GuiRecorder.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/GameWiring.h"
+#include "game/battle/AnimalBody.h"
+#include "game/battle/BattlefieldManager.h"
+#include "game/battle/CTools.h"
+#include "game/deployment/AnimalPlacer.h"
+#include "game/persistence/PersistenData.h"
+#include "game/shell/EventManager.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace bw {
+namespace {
+
+constexpr float kFrame = 0.01f;
+
+class ShellWiring : public test::WorldTest {
+protected:
+    void SetUp() override {
+        world.Spawn("EventManager")->AddComponent<EventManager>();
+        world.Spawn("CTools")->AddComponent<CTools>();
+        ConnectGameSystems();
+    }
+    void TearDown() override {
+        // Every hook ConnectGameSystems sets, so none outlives the test.
+        AnimalBody::isProgressLoaded = nullptr;
+        AnimalBody::addKill = nullptr;
+        AnimalBody::possessedUnit = nullptr;
+        AnimalBody::lockOnHitTarget = nullptr;
+        CTools::isMultiplayerMode = nullptr;
+        CTools::startLoadLevel = nullptr;
+        CTools::overlaySwitchAndNotLoading = nullptr;
+        BattlefieldManager::attachModeController = nullptr;
+        AnimalPlacer::createBattleCamera = nullptr;
+        AnimalPlacer::setScreenFade = nullptr;
+        AnimalPlacer::uiRoot = nullptr;
+        PersistenData::loadingIndicator = {};
+    }
+    Image* Overlay(Color fade) {
+        GameObject* canvas = world.Spawn("Canvas");
+        canvas->AddComponent<Canvas>();
+        world.Spawn("LoadingPanel", canvas)->SetActive(false);
+        Image* screen = world.Spawn("fadeScreen", canvas)->AddComponent<Image>();
+        screen->SetColor(fade);
+        return screen;
+    }
+};
+using ShellWiringTest = ShellWiring;
+
+TEST_F(ShellWiringTest, TheBattleOpeningFadesTheBlackScreenAwayAndTheHudFindsTheOverlay) {
+    Image* screen = Overlay(Color::black);
+    world.Step(kFrame);
+    AnimalPlacer::setScreenFade(0.0f);
+    world.StepSeconds(0.2f, kFrame);
+    EXPECT_EQ(screen->color(), Color(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(AnimalPlacer::uiRoot(), GameObject::Find("Canvas")->transform());
+}
+
+TEST_F(ShellWiringTest, OverlaysHideWhileLoadingAndASaveShowsAsALoading) {
+    Overlay(Color::clear);
+    EXPECT_TRUE(CTools::guiEnabled());
+    ASSERT_TRUE(PersistenData::loadingIndicator.StartLoading);
+    PersistenData::loadingIndicator.StartLoading();
+    EXPECT_TRUE(PersistenData::loadingIndicator.isLoading());
+    EXPECT_FALSE(CTools::guiEnabled());
+    EXPECT_TRUE(GameObject::Find("Canvas")->transform()->Find("LoadingPanel")->gameObject()->activeSelf());
+    PersistenData::loadingIndicator.LoadingFinish();
+    EXPECT_FALSE(CTools::loadingState);
+    EXPECT_TRUE(CTools::guiEnabled());
+    CTools::guiState = false;  // the pause menu's overlay switch
+    EXPECT_FALSE(CTools::guiEnabled());
+}
+
+// Draws one solid box a pass in a colour the test chooses.
+class BoxPainter : public Component {
+public:
+    Color colour = Color::clear;
+
+protected:
+    void OnGUI() override { CTools::SetBackgroundColor(Rect(10.0f, 20.0f, 30.0f, 8.0f), colour); }
+};
+
+TEST_F(ShellWiringTest, ASolidBoxRewritesItsOnePixelOnlyWhenTheColourChanges) {
+    auto* painter = world.Spawn("painter")->AddComponent<BoxPainter>();
+    const GuiRecorder& recorder = *GuiSystem::Instance().recorder();
+    world.Step(kFrame);
+    std::vector<GuiDrawCommand> boxes = recorder.OfKind(GuiDrawKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(boxes[0].texture);
+    EXPECT_EQ(boxes[0].texture->DevicePixel(0, 0), Color::clear) << "the first colour asked for, even clear";
+    EXPECT_EQ(boxes[0].rect, Rect(10.0f, 20.0f, 30.0f, 8.0f));
+
+    painter->colour = Color::red;
+    world.Step(kFrame);
+    boxes = recorder.OfKind(GuiDrawKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].texture->DevicePixel(0, 0), Color::red);
+    const uint64_t applied = boxes[0].texture->applyCount();
+    world.StepFrames(3, kFrame);
+    EXPECT_EQ(recorder.OfKind(GuiDrawKind::Box)[0].texture->applyCount(), applied) << "same colour, no rewrite";
+}
+
+}  // namespace
+}  // namespace bw
