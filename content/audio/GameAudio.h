@@ -9,7 +9,7 @@
 namespace bw {
 class AudioClip;
 class CTools;
-}
+}  // namespace bw
 
 namespace bw::audio {
 
