@@ -12,8 +12,8 @@ void RegisterAllContent() {
     if (done) return;
     done = true;
     species::SpeciesCatalogue::Register();
+    ui::Register();  // the start screen and start-up scene hold build indices 0 and 1
     preview::PreviewSkirmish::Register();
-    ui::Register();
     battlefields::Register();
 }
 

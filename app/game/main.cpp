@@ -1,5 +1,7 @@
 // Brawlwood Club: the game executable.
 #include "content/ContentRegistration.h"
+#include "content/launch/QuickBattle.h"
+#include "content/missions/CampaignMissions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
@@ -20,12 +22,19 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/GameVersion.h"
 #include "game/GameWiring.h"
+#include "game/battle/CTools.h"
+#include "game/control/MobilePhoneUI.h"
+#include "game/localization/LanguageType.h"
 #include "game/localization/LanguageTable.h"
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -41,6 +50,52 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
 }
 
+std::optional<bw::LanguageType> ParseLanguage(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, bw::LanguageTypeCount> names = {{
+        {"en", "english"}, {"it", "italian"}, {"es", "spanish"}, {"zh", "chinese"}, {"ja", "japanese"}, {"ru", "russian"},
+    }};
+    for (size_t i = 0; i < names.size(); ++i)
+        if (text == names[i].first || text == names[i].second) return static_cast<bw::LanguageType>(i);
+    return std::nullopt;
+}
+
+// "random", "mission N" or "level FILE".
+std::optional<bw::launch::QuickBattleRequest> ParseBattle(const std::vector<std::string>& words, std::string& error) {
+    bw::launch::QuickBattleRequest request;
+    if (words.size() == 1 && words[0] == "random") {
+        request.kind = bw::launch::QuickBattleKind::random;
+        return request;
+    }
+    if (words.size() == 2 && words[0] == "mission") {
+        try {
+            size_t used = 0;
+            request.mission = std::stoi(words[1], &used);
+            if (used != words[1].size()) throw std::invalid_argument(words[1]);
+        } catch (const std::exception&) {
+            error = "--battle mission wants a day number, for example --battle mission 3";
+            return std::nullopt;
+        }
+        if (!bw::missions::FindCampaignMission(request.mission)) {
+            error = "there is no campaign mission " + words[1] + " (days 1 to " +
+                    std::to_string(bw::missions::campaignMissionNumber) + ")";
+            return std::nullopt;
+        }
+        request.kind = bw::launch::QuickBattleKind::mission;
+        return request;
+    }
+    if (words.size() == 2 && words[0] == "level") {
+        request.kind = bw::launch::QuickBattleKind::level;
+        request.levelFile = words[1];
+        if (!bw::FileSystem::Exists(request.levelFile)) {
+            error = "no custom level file at " + request.levelFile;
+            return std::nullopt;
+        }
+        return request;
+    }
+    error = "--battle wants: random | mission N | level FILE";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +108,9 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     std::string screenshot;
     bool version = false;
+    std::vector<std::string> battle;
+    bool phone = false;
+    std::string language;
     cli.add_option("--data-dir", dataDir, "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)");
@@ -60,6 +118,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 switches)");
     cli.add_option("--size", size, "Window size as WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --frames, default 60)");
+    cli.add_option("--battle", battle, "Start a battle straight away: random | mission N | level FILE")
+        ->expected(1, 2);
+    cli.add_flag("--phone", phone, "Phone mode: the on-screen joystick and buttons");
+    cli.add_option("--language", language, "Interface language at start: en, it, es, zh, ja, ru (default zh)");
     cli.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
 
@@ -78,6 +140,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!screenshot.empty() && frames <= 0) frames = 60;
+    std::optional<bw::LanguageType> startLanguage;
+    if (!language.empty()) {
+        startLanguage = ParseLanguage(language);
+        if (!startLanguage) {
+            std::fprintf(stderr, "--language wants one of en, it, es, zh, ja, ru\n");
+            return 2;
+        }
+    }
+    std::optional<bw::launch::QuickBattleRequest> quickBattle;
+    if (!battle.empty()) {
+        std::string error;
+        quickBattle = ParseBattle(battle, error);
+        if (!quickBattle) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
 
     if (!dataDir.empty()) bw::Paths::SetPersistentDataPath(dataDir);
     const std::string data = bw::Paths::persistentDataPath();
@@ -85,6 +164,8 @@ int main(int argc, char** argv) {
 
     bw::RegisterAllContent();
     bw::ConnectGameSystems();
+    // Until the headquarters exists, the way back from a battle's result ends the game.
+    bw::CTools::onMissingScene = [](std::string_view) { bw::Application::Quit(); };
     bw::WorldOptions options;
     options.seed = seedOption->count() > 0
                        ? seed
@@ -123,8 +204,15 @@ int main(int argc, char** argv) {
     if (!headless) {
         if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));
     }
-    // Until the headquarters is built the game opens on a preview skirmish of the real species.
-    bw::SceneManager::LoadScene("preview");
+    bw::MobilePhoneUI::phoneMode = phone;
+    if (startLanguage) bw::CTools::startLanguage = *startLanguage;
+    if (quickBattle) {
+        bw::launch::RegisterQuickBattle(*quickBattle);
+        bw::SceneManager::LoadScene(bw::launch::kQuickBattleScene);
+    } else {
+        // Until the headquarters is built the game opens on a preview skirmish of the real species.
+        bw::SceneManager::LoadScene("preview");
+    }
     std::printf("Brawlwood Club %s. Data folder: %s\n", bw::GameVersion(), data.c_str());
     int ran = 0;
     if (window) {

@@ -174,6 +174,19 @@ TEST_F(SceneFlowTest, ALoadingOfAMissingSceneGivesTheCurrentSceneBack) {
     EXPECT_EQ(FadeScreen()->color(), Color::clear) << "uncovered again";
 }
 
+TEST_F(SceneFlowTest, AMissingSceneGoesToItsStandInWhenOneIsSet) {
+    std::vector<std::string> asked;
+    CTools::onMissingScene = [&asked](std::string_view name) { asked.emplace_back(name); };
+    BuildOverlay(Color::clear);
+    world.Step(kFrame);
+    CTools::LoadLevelAsync("nowhere");
+    CTools::LoadLevelAsync("flowBattle");  // a scene the game has still loads
+    world.StepSeconds(1.0f, kFrame);
+    CTools::onMissingScene = nullptr;
+    EXPECT_EQ(asked, std::vector<std::string>{"nowhere"});
+    EXPECT_NE(GameObject::Find("BattleRoot"), nullptr);
+}
+
 TEST_F(SceneFlowTest, TheBannerLinesFrameTheLevelName) {
     CTools::StartLoadLevelAsync("menu");
     EXPECT_TRUE(world.log().Contains(LogLevel::Info, std::string(70, '-')));

@@ -1,0 +1,99 @@
+// The command line's quick way into a battle: on a fresh save the starter army is granted, saved and
+// deployed, and the chosen battle opens on its battlefield under the right mode controller.
+#include "content/ContentRegistration.h"
+#include "content/launch/ArmyGrant.h"
+#include "content/launch/QuickBattle.h"
+#include "content/missions/CampaignMissions.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/FileSystem.h"
+#include "game/GameWiring.h"
+#include "game/battle/BattlefieldManager.h"
+#include "game/battle/CTools.h"
+#include "game/deployment/AnimalPlacer.h"
+#include "game/modes/CampaignMode.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/SandboxMode.h"
+#include "game/persistence/PersistenData.h"
+#include "game/persistence/SaveFormat.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace bw {
+namespace {
+
+constexpr float kDt = 1.0f / 30.0f;
+
+class QuickBattle : public test::WorldTest {
+protected:
+    void SetUp() override {
+        RegisterAllContent();
+        ConnectGameSystems();
+    }
+
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        const float end = Time::time() + seconds;
+        while (!done() && Time::time() < end) world.Step(kDt);
+        return done();
+    }
+
+    // Opens the request's battle and waits for its fight to start; the mode controller, or null.
+    CampaignMode* Open(launch::QuickBattleRequest request) {
+        launch::RegisterQuickBattle(std::move(request));
+        if (!SceneManager::LoadScene(launch::kQuickBattleScene)) return nullptr;
+        if (!StepUntil([] { return CTools::fightStarted; }, 20.0f)) return nullptr;
+        return FindObjectOfType<CampaignMode>();
+    }
+};
+using QuickBattleTest = QuickBattle;
+
+TEST_F(QuickBattleTest, AFirstRunFightsTheMissionWithTheStarterArmyAndKeepsItInTheSave) {
+    const missions::CampaignMission* day1 = missions::FindCampaignMission(1);
+    ASSERT_NE(day1, nullptr);
+    CampaignMode* mode = Open({launch::QuickBattleKind::mission, 1, {}});
+    ASSERT_NE(mode, nullptr) << "the battle opened";
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), PlacerStateTypeName(day1->map));
+    EXPECT_EQ(GameModeManager::gameMode, GameModeType::Campaign);
+    EXPECT_EQ(GameModeManager::levelIndex, 1);
+    EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::ally),
+              static_cast<int>(launch::StarterArmy().size()));
+
+    // The grant went into the save files, as the first-army chooser's would.
+    ASSERT_TRUE(PersistenData::settings.has_value());
+    ASSERT_EQ(PersistenData::settings->deployedArmy.size(), launch::StarterArmy().size());
+    EXPECT_TRUE(FileSystem::Exists(world.dataDir() + "/saves/settings_.vkp"));
+    for (const Animal& animal : launch::StarterArmy())
+        EXPECT_GE(PersistenData::CountOwned(animal.bodyID, animal.headID), 1);
+}
+
+TEST_F(QuickBattleTest, ACustomLevelRunsUnderTheSandboxMode) {
+    Ondata wave;
+    wave.enemyAnimals = {Animal{static_cast<int32_t>(animalName::crow), static_cast<int32_t>(animalName::crow)}};
+    wave.enemyDeployment = ArmyPlaceType::row;
+    const SandboxLevelData level("tester", 0, "Crow", "1/1/2026", PlacerStateType::chessboard, -1, {wave, wave});
+    const std::string path = world.dataDir() + "/crow.bwc";
+    ASSERT_TRUE(SaveFormat::WriteFile(path, level.ToNrbf()));
+
+    CampaignMode* mode = Open({launch::QuickBattleKind::level, 1, path});
+    ASSERT_NE(mode, nullptr) << "the level's battle opened";
+    EXPECT_NE(dynamic_cast<SandboxMode*>(mode), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "chessboard");
+    EXPECT_EQ(GameModeManager::waves.size(), 2u);
+}
+
+TEST_F(QuickBattleTest, AnUnreadableLevelStartsNoBattle) {
+    const std::string path = world.dataDir() + "/broken.bwc";
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::vector<uint8_t>{1, 2, 3}));
+    launch::RegisterQuickBattle({launch::QuickBattleKind::level, 1, path});
+    ASSERT_TRUE(SceneManager::LoadScene(launch::kQuickBattleScene));
+    world.StepSeconds(3.0f, kDt);
+    EXPECT_EQ(FindObjectOfType<BattlefieldManager>(), nullptr);
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "The custom level cannot be read"));
+}
+
+}  // namespace
+}  // namespace bw
