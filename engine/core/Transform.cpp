@@ -52,6 +52,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++globalVersion_;  // every cached world pose below here is stale
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -174,8 +175,11 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (world_.matrixStamp == globalVersion_) return world_.matrix;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_.matrix = parent_ ? parent_->localToWorldMatrix() * local : local;
+    world_.matrixStamp = globalVersion_;
+    return world_.matrix;
 }
 
 Vector3 Transform::position() const {
@@ -187,7 +191,14 @@ void Transform::SetPosition(Vector3 p) {
     Touched();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    if (world_.rotationStamp != globalVersion_) {
+        world_.rotation = parent_->rotation() * localRotation_;
+        world_.rotationStamp = globalVersion_;
+    }
+    return world_.rotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);

@@ -106,6 +106,23 @@ private:
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
     inline static uint64_t globalVersion_ = 0;
+
+    // The world matrix and rotation as of a global version: reads between two moves of any
+    // transform (a frame's drawing, a physics sync, a unit's many position queries) walk the
+    // hierarchy once. A copy starts empty, as its parent may differ.
+    struct WorldCache {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        uint64_t matrixStamp = ~uint64_t{0};
+        uint64_t rotationStamp = ~uint64_t{0};
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            matrixStamp = rotationStamp = ~uint64_t{0};
+            return *this;
+        }
+    };
+    mutable WorldCache world_;
     inline static std::vector<Transform*> touchLog_;
     inline static bool touchLogComplete_ = false;
 };
