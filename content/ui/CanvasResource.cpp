@@ -10,10 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ArmyLifeUI.h"
+#include "game/control/ControllersManager.h"
 #include "game/localization/Language.h"
 #include "game/shell/ButtonReturn.h"
 #include "game/shell/LoadController.h"
@@ -199,6 +201,12 @@ void Register() {
     RegisterStartScenes();
 }
 
-void CreateShellObjects() { GameObject::Create("LoadController")->AddComponent<LoadController>(); }
+void CreateShellObjects() {
+    GameObject::Create("LoadController")->AddComponent<LoadController>();
+    // Each scene brings its own pointer and keyboard routing for the overlay (pause menu, result
+    // panel, phone controls) and the keeper that holds a usable selection for the Return key.
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject::Create("ControllersManager")->AddComponent<ControllersManager>();
+}
 
 }  // namespace bw::ui

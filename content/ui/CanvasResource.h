@@ -10,7 +10,8 @@ namespace bw::ui {
 
 // Registers the "Canvas" resource.
 void Register();
-// The objects that load the overlay and run scene changes (the loader and its kin).
+// The objects that load the overlay and run scene changes (the loader and its kin), and the
+// scene's event system and selection keeper that let the overlay be clicked and driven by keys.
 void CreateShellObjects();
 
 }  // namespace bw::ui

@@ -180,7 +180,12 @@ void CTools::ResetSession(const CTools* controller) {
     if (quality < 0) {
         const std::string device = SystemInfo::graphicsDeviceName();
         const bool intel = device.find("Intel") != std::string::npos || device.find("intel") != std::string::npos;
-        quality = intel ? 0 : 2;
+        // A renderer drawing on the processor is weaker still: at the top level it crawls at a few
+        // frames a second.
+        bool software = false;
+        for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+            software = software || device.find(name) != std::string::npos;
+        quality = intel || software ? 0 : 2;
     }
     QualitySettings::SetQualityLevel(quality);
     deployedAnimals.clear();

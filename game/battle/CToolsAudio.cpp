@@ -115,7 +115,7 @@ void OpenPause(GameObject* panel) {
     }
 }
 
-void ClosePause(GameObject* panel) {
+void ClosePause(GameObject* panel, bool wasOpen) {
     if (panel)
         panel->SetActive(false);
     else
@@ -124,9 +124,13 @@ void ClosePause(GameObject* panel) {
     // A slow motion that is still running takes the clock back at the end of this frame.
     Time::SetTimeScale(1.0f);
     SetHeadquartersMenu(true);
-    CTools::UpdateAudioSettings();
-    AudioSource* music = CTools::audioSource();
-    if (PersistenData::settings && music) PersistenData::settings->musicVolume = music->volume();
+    // Every loading closes the menu. A panel not opened in this scene still shows its built-in
+    // values, not the player's, and applying them would overwrite the volumes the player chose.
+    if (wasOpen) {
+        CTools::UpdateAudioSettings();
+        AudioSource* music = CTools::audioSource();
+        if (PersistenData::settings && music) PersistenData::settings->musicVolume = music->volume();
+    }
     const float now = Time::time();
     if (now > static_cast<float>(CTools::currentTime) + kSaveInterval && PersistenData::settings) {
         PersistenData::SaveSettings();
@@ -149,12 +153,13 @@ void CTools::setPauseLCL(bool pause) { setPauseLCLState(pause); }
 void CTools::setPauseLCLState(bool pause) {
     // Nothing may freeze the clock while a scene is being loaded.
     if (loadingState) pause = false;
+    const bool wasOpen = isPaused;
     isPaused = pause;
     GameObject* panel = PausePanel();
     if (pause)
         OpenPause(panel);
     else
-        ClosePause(panel);
+        ClosePause(panel, wasOpen);
 }
 
 void CTools::UpdateAudioSettings() {

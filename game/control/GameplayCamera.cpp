@@ -342,10 +342,13 @@ void GameplayCamera::LookSmashed(AnimalBody* smashedLooked) {
     shotTaken_ = true;
     shotEndTime = Time::time() + kShotDuration;
 
+    // Drawn one by one, height, ahead, aside, so a seeded battle replays the same shots.
     const Transform* unit = smashedLooked->transform();
-    shotPosition = unit->position() + Vector3::up * Random::Range(1.5f, 5.5f) +
-                   unit->forward() * static_cast<float>(Random::Range(-10, 11)) +
-                   unit->right() * static_cast<float>(Random::Range(-8, 9));
+    const float up = Random::Range(1.5f, 5.5f);
+    const int ahead = Random::Range(-10, 11);
+    const int aside = Random::Range(-8, 9);
+    shotPosition = unit->position() + Vector3::up * up + unit->forward() * static_cast<float>(ahead) +
+                   unit->right() * static_cast<float>(aside);
     if (Camera* camera = OwnCamera()) camera->fieldOfView = static_cast<float>(Random::Range(40, 50));
     shotRoll = Random::Range(-15, 16);
     const Vector3 look = HeadOf(smashedLooked) - shotPosition;
@@ -361,6 +364,8 @@ void GameplayCamera::LookSmashed(AnimalBody* smashedLooked) {
 
 void GameplayCamera::OnGUI() {
     if (!CTools::guiEnabled() || CTools::isPaused) return;
+    // The result panel is up: names, bars and hints would be drawn over it.
+    if (AnimalPlacer::gameEnded) return;
     DrawUnitOverlay();
     Player::OnGUI();
     DrawShotHint();
@@ -409,6 +414,9 @@ void GameplayCamera::DrawUnitOverlay() {
 
 void GameplayCamera::DrawShotHint() {
     if (!inKillShot || !showShotHint) return;
+    // Only while Tab has a living ally to switch to; with the army gone the hint would mislead.
+    const AnimalBody* next = NextOfFaction(factionType::ally, animalSelected.get(), false);
+    if (!next || next == animalSelected.get()) return;
     GUIStyle& style = CTools::labelStyle();
     style.alignment = TextAnchor::MiddleCenter;
     style.fontSize = 16;

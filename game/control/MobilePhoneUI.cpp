@@ -21,6 +21,7 @@ const bool g_reset = StaticReset::Register("MobilePhoneUI", [] {
     MobilePhoneUI::phoneMode = false;
     MobilePhoneUI::ChangeCount = 0;
     g_active = nullptr;
+    ControllersManager::touchJoystick = nullptr;
 });
 
 std::optional<Vector2> ActiveStick() {

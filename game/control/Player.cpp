@@ -10,6 +10,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/control/ControllersManager.h"
@@ -70,7 +71,10 @@ bool Player::InMenu() { return CTools::isPaused || (isLoading && isLoading()); }
 
 void Player::Update() {
     if (InMenu()) {
-        ControllersManager::SubmitSelection();
+        // An event system that navigates submits the selection on Return itself; a second press
+        // here would flip a toggle straight back or close the list it just opened.
+        const EventSystem* events = EventSystem::current();
+        if (!events || !events->sendNavigationEvents()) ControllersManager::SubmitSelection();
         return;
     }
     PickPointedUnit();

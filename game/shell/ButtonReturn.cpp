@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/battle/CTools.h"
 
@@ -10,7 +11,9 @@ namespace bw {
 void ButtonReturn::Awake() {
     // Wired per copy: the button and this component live and go together on one object.
     if (auto* button = GetComponent<Button>())
-        button->onClick.AddListener([this] { OnClick(); });
+        button->onClick.AddListener([self = Ref<ButtonReturn>(this)] {
+            if (self) self->OnClick();  // this component may go before its button
+        });
     else
         Debug::LogWarningf("\"{}\" has no button to return to the headquarters with", gameObject()->name());
 }

@@ -44,8 +44,10 @@ void StartGame::Update() {
     const int halfY = limitY / 2;
     Vector2 position = element->anchoredPosition();
     if (JumpPressed()) {
-        position =
-            Vector2(static_cast<float>(Random::Range(-halfX, halfX)), static_cast<float>(Random::Range(-halfY, halfY)));
+        // x is drawn before y: a seeded run replays the same jumps.
+        const int x = Random::Range(-halfX, halfX);
+        const int y = Random::Range(-halfY, halfY);
+        position = Vector2(static_cast<float>(x), static_cast<float>(y));
     }
     const float dt = Time::deltaTime();
     const float t = Time::time();

@@ -131,7 +131,9 @@ TEST_F(BattleSession, TheResetPicksTheQualityByDeviceUnlessOneWasChosenThisRun) 
     };
     const Case cases[] = {{"Intel(R) UHD Graphics 620", -1, 0},
                           {"Mesa intel HD", -1, 0},
-                          {"llvmpipe (LLVM 15.0.6, 256 bits)", -1, 2},
+                          {"llvmpipe (LLVM 15.0.6, 256 bits)", -1, 0},
+                          {"Google SwiftShader", -1, 0},
+                          {"AMD Radeon RX 6600 (radeonsi)", -1, 2},
                           {"INTEL ARC", -1, 2},
                           {"Intel(R) UHD Graphics 620", 1, 1},
                           {"NVIDIA GeForce", 0, 0}};

@@ -4,8 +4,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GuiRecorder.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +31,7 @@
 #include "game/control/GameplayCamera.h"
 #include "game/control/MobilePhoneUI.h"
 #include "game/deployment/AnimalPlacer.h"
+#include "game/localization/Language.h"
 #include "tests/game/battle/FightFixture.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +294,58 @@ TEST_F(BattleCameraTest, ThePossessedUnitsFallRepeatsTheKillShotEveryThreePointT
         << "following the new ally, five units away";
 }
 
+TEST_F(BattleCameraTest, TheSwitchHintShowsOnlyWhileAnAllyIsLeftAndNothingIsDrawnOverTheResult) {
+    MakeCamera();
+    AnimalBody* fallen = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* other = Spawn(animalName::fox, animalName::fox, factionType::ally, 2.0f, 0.0f);
+    Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 0.0f, 30.0f, 180.0f);
+    world.StepSeconds(1.0f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), fallen);
+    const GuiRecorder& drawn = *GuiSystem::Instance().recorder();
+    auto hints = [&] { return drawn.WithText(Language::SwitchUnitHint()).size(); };
+    auto names = [&](AnimalBody* unit) { return drawn.WithText(unit->GetAnimalName()).size(); };
+
+    fallen->GetKilled(nullptr);
+    world.StepFrames(5, kFrame);
+    ASSERT_TRUE(GameplayCamera::current()->inKillShot);
+    EXPECT_EQ(hints(), 1u) << "Tab would switch to the fox";
+    other->GetKilled(nullptr);
+    world.StepFrames(5, kFrame);
+    EXPECT_TRUE(GameplayCamera::current()->inKillShot);
+    EXPECT_EQ(hints(), 0u) << "no living ally is left to switch to";
+    EXPECT_GT(names(fallen), 0u) << "the fallen unit is still named during its shot";
+
+    // The result panel shows once the game has ended; the world's labels would cover it.
+    AnimalPlacer::gameEnded = true;
+    world.StepFrames(2, kFrame);
+    EXPECT_EQ(names(fallen), 0u);
+    EXPECT_EQ(hints(), 0u);
+    AnimalPlacer::gameEnded = false;
+}
+
+TEST_F(BattleCameraTest, AKillShotDrawsItsHeightOffsetsLensAndRollInThatOrder) {
+    GameplayCamera* camera = MakeCamera();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 2.0f, 4.0f, 90.0f);
+    world.StepFrames(3, kFrame);
+    for (const uint32_t seed : {1u, 7u, 12345u}) {
+        Random::InitState(seed);
+        const Random::State before = Random::state();
+        camera->LookSmashed(unit);
+        Random::SetState(before);
+        const float up = Random::Range(1.5f, 5.5f);
+        const int ahead = Random::Range(-10, 11);
+        const int aside = Random::Range(-8, 9);
+        const int lens = Random::Range(40, 50);
+        const int roll = Random::Range(-15, 16);
+        const Transform* at = unit->transform();
+        const Vector3 spot = at->position() + Vector3::up * up + at->forward() * static_cast<float>(ahead) +
+                             at->right() * static_cast<float>(aside);
+        EXPECT_LT(Vector3::Distance(camera->shotPosition, spot), 1e-4f) << "seed " << seed;
+        EXPECT_EQ(camera->GetComponent<Camera>()->fieldOfView, static_cast<float>(lens)) << "seed " << seed;
+        EXPECT_EQ(camera->shotRoll, roll) << "seed " << seed;
+    }
+}
+
 // ---------------------------------------------------------------- driving the unit
 
 TEST_F(BattleCameraTest, WalksThePossessedUnitWithWAndBitesWithSpaceOnceTheFightIsOn) {
@@ -445,6 +502,10 @@ TEST_F(PhoneOverlayTest, TheStickAddsToTheMovementAxesWhileHeldAndTheAttackButto
 
     overlay->SetActive(false);
     EXPECT_FALSE(static_cast<bool>(ControllersManager::touchJoystick)) << "a hidden overlay feeds nothing";
+    overlay->SetActive(true);
+    ASSERT_TRUE(static_cast<bool>(ControllersManager::touchJoystick));
+    StaticReset::RunAll();
+    EXPECT_FALSE(static_cast<bool>(ControllersManager::touchJoystick)) << "the reset between sessions clears the hook";
 }
 
 }  // namespace

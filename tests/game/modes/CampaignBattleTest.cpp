@@ -94,6 +94,7 @@ TEST_P(CampaignBattle, PaysThePrizeUnlocksAndSaves) {
     EXPECT_EQ(record.offlGamesWon, c.win ? 1 : 0) << c.what;
     EXPECT_EQ(FeedContains("You gained " + std::to_string(paid) + " SP"), paid > 0) << c.what;
     EXPECT_TRUE(world.log().Contains(c.win ? "haveWon : True" : "haveWon : False")) << c.what;
+    EXPECT_EQ(world.log().Contains("解锁下一关关卡"), c.progressAfter > c.progress) << c.what;
 
     // What is on disk is the outcome, not the state at the opening.
     const Result<GameData> saved = PersistenData::ReadProgressFile(ProgressPath());

@@ -135,7 +135,7 @@ TEST_F(MissionButton, PressingStoresTheBattleAndLoadsItsFieldOnceHalfASecondLate
     EXPECT_TRUE(Loads().empty()) << "the load waits half a second";
     mission->PressButton();
     world.StepSeconds(1.0f, kDt);
-    EXPECT_EQ(Loads(), std::vector<std::string>{"hangar"});
+    EXPECT_EQ(Loads(), std::vector<std::string>{MapScene("hangar")});
     EXPECT_TRUE(world.log().Contains("map  hangar"));
 
     // Shown again (back from the battle), the button can start once more.

@@ -1,7 +1,8 @@
 // A headless headquarters-and-battle world for the mode suites: the game's own species, a session
 // controller with the battle effects and map names, the event bus, the storage service on the
 // test's own data folder with fresh records, the game's wiring, and a battlefield built on demand.
-// No battle scene is registered, so a requested load gives the current scene back.
+// The maps' scene names are ones no content registers, so a requested load gives the current scene
+// back.
 #pragma once
 
 #include "content/effects/BattleEffects.h"
@@ -45,6 +46,9 @@ protected:
         world.Spawn("EventManager")->AddComponent<EventManager>();
         tools = world.Spawn("CTools")->AddComponent<CTools>();
         effects::ConfigureController(*tools);
+        // Another suite in this process may have registered the content's battle scenes; the modes
+        // ask for scenes nothing registers, so a requested load never replaces the test's scene.
+        for (std::string& scene : tools->maps) scene = MapScene(scene);
         world.Spawn("PersistenData")->AddComponent<PersistenData>();
         StartFresh();
         ConnectGameSystems();
@@ -76,6 +80,8 @@ protected:
     }
 
     static constexpr int32_t Id(animalName species) { return static_cast<int32_t>(species); }
+    // The scene name the controller gives a map here.
+    static std::string MapScene(std::string_view map) { return "unbuilt-" + std::string(map); }
 
     // Owned and deployed along a line in front of the player's anchor.
     static void DeployArmy(animalName species, int count) {

@@ -141,7 +141,7 @@ TEST_F(SandboxPlay, PlayingNeedsAnArmyAndStartsOneLoad) {
     Ondata::currentWave = 4;
     entry->PlayLevel();
     entry->PlayLevel();
-    EXPECT_EQ(Loads(), std::vector<std::string>{"ring"});
+    EXPECT_EQ(Loads(), std::vector<std::string>{MapScene("ring")});
     EXPECT_EQ(menusClosed, 1);
     EXPECT_EQ(GameModeManager::gameMode, GameModeType::Sandbox);
     EXPECT_EQ(GameModeManager::waves, entry->waves);

@@ -124,6 +124,27 @@ TEST_F(PauseMenu, ClosingAppliesBothVolumesAndKeepsTheMusicVolumeInTheSettings) 
     EXPECT_FLOAT_EQ(CTools::audioSource()->volume(), 0.49f);
 }
 
+TEST_F(PauseMenu, ALoadingClosingAMenuNotOpenedInThisSceneKeepsTheChosenVolumes) {
+    // Chosen in an earlier scene: music slider 0.4, master 0.5. This scene's panel is new.
+    PersistenData::settings = SavedSettings{};
+    PersistenData::settings->musicVolume = 0.28f;
+    AudioListener::SetVolume(0.5f);
+    CTools::audioSource()->SetVolume(0.28f);
+    ASSERT_FLOAT_EQ(musicSlider()->value(), 1.0f) << "the panel's own value, never shown to the player";
+
+    CTools::closePauseMenu();  // as every loading does first
+    EXPECT_FLOAT_EQ(PersistenData::settings->musicVolume, 0.28f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.5f);
+    EXPECT_FLOAT_EQ(CTools::audioSource()->volume(), 0.28f);
+
+    // Opened and closed, the panel shows and applies the same volumes.
+    CTools::setPauseLCLState(true);
+    EXPECT_NEAR(musicSlider()->value(), 0.4f, 1e-6f);
+    CTools::setPauseLCLState(false);
+    EXPECT_NEAR(PersistenData::settings->musicVolume, 0.28f, 1e-6f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.5f);
+}
+
 TEST_F(PauseMenu, ClosingSavesTheSettingsAtMostOnceInFiveSecondsOfGameTime) {
     PersistenData::settings = SavedSettings{};
     auto savedMusicVolume = [] { return PersistenData::ReadSavedSettings().musicVolume; };

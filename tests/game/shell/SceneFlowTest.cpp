@@ -6,15 +6,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
+#include "game/shell/ButtonReturn.h"
 #include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +188,29 @@ TEST_F(SceneFlowTest, AMissingSceneGoesToItsStandInWhenOneIsSet) {
     CTools::onMissingScene = nullptr;
     EXPECT_EQ(asked, std::vector<std::string>{"nowhere"});
     EXPECT_NE(GameObject::Find("BattleRoot"), nullptr);
+}
+
+TEST_F(SceneFlowTest, TheReturnButtonLoadsTheMenuOnceAndOutlivesItsComponent) {
+    BuildOverlay(Color::clear);
+    GameObject* returning = world.Spawn("ButtonReturn");
+    auto* button = returning->AddComponent<Button>();
+    auto* component = returning->AddComponent<ButtonReturn>();
+    world.Step(kFrame);
+    button->Press();
+    button->Press();
+    world.StepSeconds(1.0f, kFrame);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "pause"), 1) << "one loading for two presses";
+    EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+
+    // On a button that stays after its return component has gone, a press does nothing.
+    GameObject* kept = world.Spawn("ButtonKept");
+    auto* keptButton = kept->AddComponent<Button>();
+    component = kept->AddComponent<ButtonReturn>();
+    world.Step(kFrame);
+    Object::DestroyImmediate(component);
+    keptButton->Press();
+    world.StepSeconds(1.0f, kFrame);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "pause"), 1);
 }
 
 TEST_F(SceneFlowTest, TheBannerLinesFrameTheLevelName) {

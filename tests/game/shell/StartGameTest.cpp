@@ -1,6 +1,7 @@
 #include "game/shell/StartGame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -67,7 +68,9 @@ TEST_F(StartGameTest, TheElementNeverLeavesHalfTheLimitsWhateverThePlayerDoes) {
             input->PressKey(KeyCode::LeftArrow);
             input->PressKey(KeyCode::DownArrow);
         }
-        if (frame % 37 == 0) input->TapKey(frame % 74 == 0 ? KeyCode::Space : KeyCode::Return);
+        // Jumps only in the first half of each push, so the push always ends up against the edge,
+        // wherever the jumps land.
+        if (frame % 37 == 0 && frame % 300 < 150) input->TapKey(frame % 74 == 0 ? KeyCode::Space : KeyCode::Return);
         world.Step(kFrame);
         const Vector2 p = element->anchoredPosition();
         minX = std::min(minX, p.x);
@@ -91,9 +94,15 @@ TEST_F(StartGameTest, AJumpLandsOnAWholeSpotInsideTheLimits) {
     world.Step(kFrame);
     for (int i = 0; i < 40; ++i) {
         input->TapKey(KeyCode::Backspace);
+        const Random::State before = Random::state();
         // A frame of no time: the drift adds nothing, so the jump's spot shows as it is.
         world.Step(0.0f);
         const Vector2 p = element->anchoredPosition();
+        // The spot is drawn x first, then y, each from its own half-open range.
+        Random::SetState(before);
+        const int x = Random::Range(-20, 20);
+        const int y = Random::Range(-10, 10);
+        EXPECT_EQ(p, Vector2(static_cast<float>(x), static_cast<float>(y))) << "jump " << i;
         EXPECT_EQ(p.x, std::round(p.x));
         EXPECT_EQ(p.y, std::round(p.y));
         EXPECT_GE(p.x, -20.0f);
