@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/CTools.h"
+#include "game/control/ControlsHint.h"
 #include "game/control/GameplayCamera.h"
 #include "game/control/MobilePhoneUI.h"
 #include "game/control/TouchJoystick.h"
@@ -128,6 +129,7 @@ void ConfigureController(CTools& controller) {
     post.vignette.intensity = 0.25f;
     camera->AddComponent<AudioListener>();
     camera->AddComponent<GameplayCamera>();
+    camera->AddComponent<ControlsHint>();
 
     controller.gameCamera = camera;
     controller.smashedCutsceneSound = audio::KillShotSound();
