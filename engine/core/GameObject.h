@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace bw {
@@ -101,11 +102,34 @@ T* GameObject::AddComponent(Args&&... args) {
     return static_cast<T*>(Attach(std::unique_ptr<Component>(new T(std::forward<Args>(args)...)), cloner));
 }
 
+namespace detail {
+
+// dynamic_cast for component lookups. Most of the components a lookup visits are not a T, and
+// proving a miss walks the whole class chain with a name compare per level, so each lookup type
+// remembers the concrete types it has already failed on and skips them by pointer compare.
+// Whether a concrete type converts to T never changes, so the memo can never go stale and needs
+// no reset between sessions; it is per thread so it needs no lock.
+template <class T>
+T* ComponentCast(Component* c) {
+    constexpr int kSlots = 16;
+    thread_local const std::type_info* misses[kSlots] = {};
+    thread_local int used = 0;
+    const std::type_info* type = &typeid(*c);
+    for (int i = 0; i < used; ++i) {
+        if (misses[i] == type) return nullptr;
+    }
+    T* t = dynamic_cast<T*>(c);
+    if (!t && used < kSlots) misses[used++] = type;
+    return t;
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -115,7 +139,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -126,7 +150,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = detail::ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

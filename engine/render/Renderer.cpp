@@ -52,8 +52,18 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
 }
 
 bool Renderer::AnyVisibleIn(const GameObject& root) {
-    for (const Renderer* r : root.GetComponentsInChildren<Renderer>()) {
-        if (r->visible_) return true;
+    // Asked for every culled animation every frame: walk the hierarchy in place and stop at the
+    // first visible renderer instead of gathering them all. Visits the same objects as
+    // GetComponentsInChildren<Renderer>() (active, not being destroyed).
+    if (root.IsDestroying()) return false;
+    if (!root.activeInHierarchy() && !root.isTemplate()) return false;
+    for (const auto& c : root.components()) {
+        if (c->IsDestroying()) continue;
+        if (const auto* r = detail::ComponentCast<Renderer>(c.get()); r && r->visible_) return true;
+    }
+    const Transform* t = root.transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        if (AnyVisibleIn(*t->GetChild(i)->gameObject())) return true;
     }
     return false;
 }
