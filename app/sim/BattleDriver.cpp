@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "game/GameWiring.h"
 #include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacer.h"
@@ -125,6 +127,9 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
     options.seed = setup.seed;
     options.headless = true;
     World world(options);
+    // Nothing is drawn headless; the culling still runs (the animation level of detail reads it),
+    // but the per-item draw lists would only be built to be thrown away.
+    if (NullRenderBackend* null = RenderSystem::Instance().nullBackend()) null->SetRecordItems(false);
     const float step = setup.step;
 
     // The start scene, and the save loaded as the headquarters would load it.
