@@ -156,12 +156,6 @@ public:
     // The text four times in black at one-pixel diagonal offsets, then in the style's own colour.
     static void DrawOutline(const Rect& rect, std::string_view text, const GUIStyle& style, float alpha);
 
-    // --- scene changes and music
-    // Starts the loading routine towards the scene (logged with its banner lines).
-    static void StartLoadLevelAsync(std::string_view levelname);
-    // Battle music: the track at `index`, a random one when out of range.
-    void PlayMusic(int index);
-
     // --- battle modes: the map scenes, the removal puff, random enumeration values
     std::vector<std::string> maps;  // battle scene names by PlacerStateType value
     Ref<GameObject> removeEffect;   // the puff where a fallen unit is taken away
@@ -206,6 +200,8 @@ public:
     static GameObject* canvas();
     // The scene's main camera, cached until it goes.
     static Camera* mainCamera();
+    // Starts the loading routine towards the scene (logged with its banner lines).
+    static void StartLoadLevelAsync(std::string_view levelname);
     // Saves the settings and starts the loading routine towards the scene on the controller.
     static void LoadLevelAsync(std::string_view levelName);
     // Pause closed, music and screen faded, loading panel shown, scene loaded and let in.
@@ -271,6 +267,8 @@ public:
     static AudioSource* effectsSource();
     static void PlayOneShotforward();
     static void PlayOneShotbackward();
+    // Battle music: the track at `index`, a random one when out of range.
+    void PlayMusic(int index);
     void PlayMusicRandom();
     // Starts the clip from the top at the saved music volume, ending any fade-out.
     void PlauMusicByClip(std::shared_ptr<AudioClip> clip);
