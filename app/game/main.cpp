@@ -1,18 +1,18 @@
 // Brawlwood Club: the game executable.
-#include "content/ContentRegistration.h"
+#include "content/GameBoot.h"
 #include "content/launch/QuickBattle.h"
 #include "content/missions/CampaignMissions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/imgui/FontAtlas.h"
 #include "engine/gui/imgui/ImGuiGuiBackend.h"
 #include "engine/gui/imgui/ImGuiUiRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInputBackend.h"
-#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
@@ -21,11 +21,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/GameVersion.h"
-#include "game/GameWiring.h"
 #include "game/battle/CTools.h"
 #include "game/control/MobilePhoneUI.h"
-#include "game/localization/LanguageType.h"
 #include "game/localization/LanguageTable.h"
+#include "game/localization/LanguageType.h"
 
 #include <CLI/CLI.hpp>
 
@@ -162,10 +161,6 @@ int main(int argc, char** argv) {
     const std::string data = bw::Paths::persistentDataPath();
     if (bw::FileSystem::CreateDirectory(data)) bw::Debug::SetLogFile(bw::Paths::Combine(data, "brawlwood.log"));
 
-    bw::RegisterAllContent();
-    bw::ConnectGameSystems();
-    // Until the headquarters exists, the way back from a battle's result ends the game.
-    bw::CTools::onMissingScene = [](std::string_view) { bw::Application::Quit(); };
     bw::WorldOptions options;
     options.seed = seedOption->count() > 0
                        ? seed
@@ -184,7 +179,8 @@ int main(int argc, char** argv) {
             if (!screenshot.empty()) return 1;
         }
     }
-    bw::World world(options);
+    const std::unique_ptr<bw::World> booted = bw::BootGame(options);
+    bw::World& world = *booted;
     // Every text the game can show goes into the font atlas up front, so no glyph is missing later.
     for (const bw::LanguageTable& table : bw::LanguageTable::All())
         for (auto texts : {table.keys, table.labels, table.species, table.elements, table.formations, table.formats,

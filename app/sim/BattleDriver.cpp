@@ -1,9 +1,10 @@
 #include "app/sim/BattleDriver.h"
 
 #include "content/ContentRegistration.h"
+#include "content/GameBoot.h"
+#include "content/field/FieldScene.h"
 #include "content/launch/ArmyGrant.h"
 #include "content/launch/MenuButton.h"
-#include "content/field/FieldScene.h"
 #include "content/missions/CampaignMissions.h"
 #include "content/scenes/SessionObjects.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "game/GameWiring.h"
 #include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/modes/CampaignMode.h"
@@ -92,7 +92,6 @@ void BattleDriver::Prepare() {
     RegisterAllContent();
     field::Register();
     SceneManager::RegisterScene(kStartScene, [](Scene&) { scenes::CreateSessionObjects(); });
-    ConnectGameSystems();
 }
 
 BattleDriver::Totals BattleDriver::totals() { return g_totals; }
@@ -126,7 +125,8 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
     WorldOptions options;
     options.seed = setup.seed;
     options.headless = true;
-    World world(options);
+    const std::unique_ptr<World> booted = BootGame(options);
+    World& world = *booted;
     // Nothing is drawn headless; the culling still runs (the animation level of detail reads it),
     // but the per-item draw lists would only be built to be thrown away.
     if (NullRenderBackend* null = RenderSystem::Instance().nullBackend()) null->SetRecordItems(false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
+#include "game/shell/LanguageSelector.h"
 #include "game/shell/PauseMenuKeeper.h"
 #include "game/shell/QualityManager.h"
 #include "game/shell/Translator.h"
@@ -193,6 +194,7 @@ std::vector<std::string> LanguageNames() { return {"English", "Italiano", "EspaÃ
 Dropdown* MakeLanguageDropdown(GameObject* settings, float y) {
     RectTransform* rect = Element(settings, "Language", Vector2(0.0f, y), Vector2(kColumnWidth, 38.0f));
     auto* image = rect->gameObject()->AddComponent<Image>();
+    rect->gameObject()->AddComponent<LanguageSelector>();
     RectTransform* label = Element(rect->gameObject(), "Label", Vector2::zero, Vector2::zero);
     label->Stretch();
     label->SetOffsetMin(Vector2(14.0f, 0.0f));
@@ -377,18 +379,6 @@ void CreateAudioAndPauseObjects() {
         tools->click_forward = audio::ClickForward();
         tools->click_backward = audio::ClickBackward();
     }
-    // The scene flow closes the menu before a loading and fades the music out; the language setter
-    // brings the menu's selector along; the gamepad switch starts off (this is no console build).
-    CTools::closePauseMenu = [] { CTools::setPauseLCLState(false); };
-    CTools::fadeOutMusic = [](float seconds) {
-        if (CTools* tools = CTools::instance()) tools->SetMusicVolum(seconds);
-    };
-    Language::languageSelectorSync = [](LanguageType) { CTools::SetCurrentLanguage(); };
-    CTools::syncControllerToggle = [] {
-        GameObject* panel = CTools::PausePanel();
-        Transform* toggle = panel ? panel->transform()->Find("SETTINGS/enable_controller") : nullptr;
-        if (auto* t = toggle ? toggle->gameObject()->GetComponent<Toggle>() : nullptr) t->SetIsOnWithoutNotify(false);
-    };
     GameObject::Create("PauseMenuKeeper")->AddComponent<PauseMenuKeeper>();
 }
 

@@ -66,6 +66,12 @@ const std::shared_ptr<const AudioClip>* NullAudioBackend::ClipOf(AudioVoice voic
     return it == voices_.end() ? nullptr : &it->second.clip;
 }
 
+std::vector<std::shared_ptr<const AudioClip>> NullAudioBackend::clips() const {
+    std::vector<std::shared_ptr<const AudioClip>> out;
+    for (const auto& [voice, playing] : voices_) out.push_back(playing.clip);
+    return out;
+}
+
 float NullAudioBackend::DistanceGain(const VoiceSettings& s, float distance) {
     const float minD = Mathf::Max(s.minDistance, 0.0001f);
     const float maxD = Mathf::Max(s.maxDistance, minD);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace bw {
 
@@ -27,6 +28,8 @@ public:
     size_t voiceCount() const { return voices_.size(); }
     const VoiceSettings* SettingsOf(AudioVoice voice) const;
     const std::shared_ptr<const AudioClip>* ClipOf(AudioVoice voice) const;
+    // The clips of the live voices, oldest first.
+    std::vector<std::shared_ptr<const AudioClip>> clips() const;
     const ListenerSettings& listener() const { return listener_; }
     // How loud the voice would be at the listener: its volume x master volume x distance attenuation.
     float HeardVolume(AudioVoice voice) const;

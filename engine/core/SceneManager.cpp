@@ -54,6 +54,10 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder, int bui
 }
 
 bool SceneManager::HasScene(std::string_view name) { return ByName(name) != nullptr; }
+
+void SceneManager::UnregisterScene(std::string_view name) {
+    std::erase_if(Registry(), [name](const SceneEntry& e) { return e.name == name; });
+}
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
 
 bool SceneManager::LoadScene(std::string_view name) { return Request(ByName(name), name, nullptr); }

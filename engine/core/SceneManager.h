@@ -23,6 +23,8 @@ public:
     // The build index is the order of registration, unless given.
     static void RegisterScene(std::string name, SceneBuilder builder, int buildIndex = -1);
     static bool HasScene(std::string_view name);
+    // Takes the scene out of the build (its build index stays taken).
+    static void UnregisterScene(std::string_view name);
     static int sceneCountInBuildSettings();
 
     static bool LoadScene(std::string_view name);

@@ -61,6 +61,8 @@ World::~World() {
     components_.clear();
     systemsByType_.clear();
     while (!systems_.empty()) systems_.pop_back();
+    services_.clear();
+    state_.clear();
     StaticReset::RunAll();
     g_current = nullptr;
 }

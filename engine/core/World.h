@@ -23,6 +23,7 @@
 #include <memory>
 #include <queue>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -86,6 +87,40 @@ public:
     T* GetSystem() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Services: objects the layers above the engine offer each other by interface, created and dropped
+    // with the World. `Provide` hands the World an object to own under the interface `I`; a second
+    // provision of the same interface replaces the first.
+    template <class I, class T>
+    T* Provide(std::unique_ptr<T> service) {
+        static_assert(std::is_base_of_v<I, T>, "a service implements its interface");
+        T* raw = service.get();
+        services_[std::type_index(typeid(I))] =
+            ServiceSlot{static_cast<I*>(raw), std::shared_ptr<void>(std::move(service))};
+        return raw;
+    }
+    template <class I, class T, class... Args>
+    T* Provide(Args&&... args) {
+        return Provide<I, T>(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <class I>
+    void Withdraw() {
+        services_.erase(std::type_index(typeid(I)));
+    }
+    // The provider of `I`, or null when nobody provides it.
+    template <class I>
+    I* Service() const {
+        auto it = services_.find(std::type_index(typeid(I)));
+        return it == services_.end() ? nullptr : static_cast<I*>(it->second.service);
+    }
+    // State of the World's lifetime: made on first use, dropped with the World (after its objects, so
+    // a component going away can still read it).
+    template <class T>
+    T& State() {
+        auto it = state_.find(std::type_index(typeid(T)));
+        if (it == state_.end()) it = state_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+        return *static_cast<T*>(it->second.get());
     }
 
     // Routines not tied to a component (engine services).
@@ -224,6 +259,13 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemsByType_;
+
+    struct ServiceSlot {
+        void* service = nullptr;
+        std::shared_ptr<void> owner;
+    };
+    std::unordered_map<std::type_index, ServiceSlot> services_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
 };
 
 }  // namespace bw

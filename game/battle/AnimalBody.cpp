@@ -21,6 +21,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
+#include "game/persistence/PersistenData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -421,7 +422,7 @@ void AnimalBody::RecoverFromRagdoll() {
     if (selected_head) selected_head->EnableAnimationAndPlayIdle(false);
     EnableanimationManager(true);
     if (isAlive() && animationManager) {
-        const bool walks = isWalking ? isWalking(*this) : walkingFlag;
+        const bool walks = walkingFlag;
         animationManager->FadeAnimaion(walks ? anim_walk : anim_idle, 0.3f);
     }
 }
@@ -435,7 +436,7 @@ void AnimalBody::GetKilled(AnimalBody* attacker) {
     DoFlyAfterGetKilled(transform()->position() - from, kDeathForce);
     if (!attacker) return;
     AddNoticeText(Language::GetKillMessage(GetAnimalName(), attacker->GetAnimalName()), 17);
-    if (attacker->faction == factionType::ally && isProgressLoaded && isProgressLoaded() && addKill) addKill();
+    if (attacker->faction == factionType::ally && PersistenData::gameData) PersistenData::gameData->AddKill();
 }
 
 void AnimalBody::DoFlyAfterGetKilled(Vector3 _pos, float force) {
@@ -486,8 +487,7 @@ void AnimalBody::OnGUI() {
 }
 
 void AnimalBody::DrawDamageTexts() {
-    Camera* camera = overlayCamera ? overlayCamera() : nullptr;
-    if (!camera) camera = Camera::main();
+    Camera* camera = Camera::main();
     GUIStyle& style = CTools::labelStyle();
     style.alignment = TextAnchor::MiddleCenter;
     for (size_t i = 0; i < damageTextList.size(); ++i) {

@@ -90,21 +90,6 @@ public:
     int32_t _num = 0;
     static inline float fightSpeedFactor = 2.0f;  // walking speed multiplier once the fight is on
 
-    // Wiring to features built elsewhere; each is optional and does nothing while unset.
-    // The progress record: is one loaded, and count a kill by the player's side on it.
-    static inline std::function<bool()> isProgressLoaded;
-    static inline std::function<void()> addKill;
-    // Overrides the walking flag when recovery picks the walk or the idle to fade back into.
-    static inline std::function<bool(const AnimalBody&)> isWalking;
-    // The camera the floating texts are projected with; the main camera when unset or null.
-    static inline std::function<Camera*()> overlayCamera;
-    // The unit the player possesses, or null.
-    static inline std::function<AnimalBody*()> possessedUnit;
-    // The battle camera hears of every hit (it locks onto the victims of the possessed unit).
-    static inline std::function<void(AnimalBody* victim, AnimalBody* attacker)> lockOnHitTarget;
-    // The army health bars refresh after every hit.
-    static inline std::function<void()> refreshArmyLife;
-
     // --- queries
     bool isAlive() const { return currentpartlife > 0; }
     int32_t life() const { return currentpartlife; }

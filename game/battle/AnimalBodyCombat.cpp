@@ -9,8 +9,12 @@
 #include "engine/render/Camera.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalDeternalBuff.h"
+#include "game/battle/ArmyLifeUI.h"
+#include "game/battle/BattleCameraLink.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/core/GameServices.h"
+#include "game/modes/GameModeManager.h"
 
 #include <algorithm>
 #include <string>
@@ -26,16 +30,14 @@ constexpr float kSlideDuration = 0.3f;
 constexpr float kSlideSpeed = 6.5f;
 constexpr float kHitEffectLifetime = 0.5f;
 
-const bool g_combatReset = StaticReset::Register("AnimalBodyCombat", [] {
-    AnimalBody::possessedUnit = nullptr;
-    AnimalBody::lockOnHitTarget = nullptr;
-    AnimalBody::refreshArmyLife = nullptr;
-    AnimalBody::fightSpeedFactor = 2.0f;
-});
+const bool g_combatReset = StaticReset::Register("AnimalBodyCombat", [] { AnimalBody::fightSpeedFactor = 2.0f; });
 
-AnimalBody* Possessed() { return AnimalBody::possessedUnit ? AnimalBody::possessedUnit() : nullptr; }
+AnimalBody* Possessed() {
+    BattleCameraLink* camera = GameService<BattleCameraLink>();
+    return camera ? camera->PossessedUnit() : nullptr;
+}
 
-bool IsMultiplayer() { return CTools::isMultiplayerMode && CTools::isMultiplayerMode(); }
+bool IsMultiplayer() { return GameModeManager::isMultiplayer(); }
 
 AnimalBody* UnitAtRoot(const Collider* collider) {
     return collider->transform()->root()->gameObject()->GetComponent<AnimalBody>();
@@ -96,7 +98,7 @@ Routine AnimalBody::AttackRoutine(float t) {
         for (Collider* collider : Physics::OverlapCapsule(head->GetUpPos(), head->GetDownPos(), head->attackRadius)) {
             AnimalBody* victim = UnitAtRoot(collider);
             if (!isTargetCanBeAttacked(victim)) continue;
-            if (lockOnHitTarget) lockOnHitTarget(victim, this);
+            if (BattleCameraLink* camera = GameService<BattleCameraLink>()) camera->LockOnHitTarget(victim, this);
             const Vector3 at = head->GetRealTransform()->position();
             if (!IsMultiplayer()) {
                 const int32_t d = victim->injure(this);
@@ -134,11 +136,11 @@ int32_t AnimalBody::injure(AnimalBody* attacker) {
     AnimalBody* possessed = Possessed();
     if (possessed == this) {
         CTools::Damage();
-    } else if (possessed == attacker && CTools::rumble) {
-        CTools::rumble(CTools::FrequencyType::lowFrequency, 0.15f);
+    } else if (possessed == attacker) {
+        CTools::Rumble(CTools::FrequencyType::lowFrequency, 0.15f);
     }
     if (!isAlive()) GetKilled(attacker);
-    if (refreshArmyLife) refreshArmyLife();
+    ArmyLifeUI::DoInit();
     return d;
 }
 

@@ -58,8 +58,6 @@ void ArmyLifeUI::Init() {
 
 void ArmyLifeUI::OnEnable() {
     This = this;
-    // Units report every hit they take; with bars on screen those reports refresh them.
-    if (!AnimalBody::refreshArmyLife) AnimalBody::refreshArmyLife = &ArmyLifeUI::DoInit;
     Init();
 }
 

@@ -1,5 +1,8 @@
 #include "game/battle/BattlefieldManager.h"
 
+#include "game/battle/ModeControllerFactory.h"
+#include "game/core/GameServices.h"
+
 #include "engine/core/Transform.h"
 
 namespace bw {
@@ -9,7 +12,7 @@ constexpr int kInverted = 1;
 }
 
 void BattlefieldManager::Awake() {
-    if (attachModeController) attachModeController(*this);
+    if (ModeControllerFactory* modes = GameService<ModeControllerFactory>()) modes->AttachModeController(*this);
 }
 
 Transform* BattlefieldManager::PlayerArmyAnchor(int playerSpawnPos) const {

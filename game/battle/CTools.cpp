@@ -1,10 +1,10 @@
 #include "game/battle/CTools.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
@@ -12,14 +12,17 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
 #include "game/battle/AnimationManager.h"
 #include "game/catalogue/AnimalNaming.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/core/GameServices.h"
+#include "game/core/HostBridge.h"
 #include "game/localization/Language.h"
+#include "game/modes/GameModeManager.h"
 
 #include <algorithm>
 
@@ -77,13 +80,16 @@ CTools* CTools::instance() {
     return cached_.get();
 }
 
+CTools* CTools::Find() {
+    if (!cached_) cached_ = FindObjectOfType<CTools>();
+    return cached_.get();
+}
+
 // ---------------------------------------------------------------- session
 
-bool CTools::timeStopped() { return isPaused && !(isMultiplayerMode && isMultiplayerMode()); }
+bool CTools::timeStopped() { return isPaused && !GameModeManager::isMultiplayer(); }
 
-bool CTools::guiEnabled() {
-    return guiState && !loadingState && (!overlaySwitchAndNotLoading || overlaySwitchAndNotLoading());
-}
+bool CTools::guiEnabled() { return guiState && !loadingState; }
 
 int CTools::GetTotalAliveAnimalLife(factionType faction) {
     int total = 0;
@@ -91,6 +97,18 @@ int CTools::GetTotalAliveAnimalLife(factionType faction) {
         if (unit && unit->faction == faction) total += unit->currentpartlife;
     }
     return total;
+}
+
+void CTools::Rumble(FrequencyType frequencyType, float seconds) {
+    if (RumbleOutput* output = GameService<RumbleOutput>()) output->Rumble(frequencyType, seconds);
+}
+
+void CTools::FireAdvertTrigger(std::string_view trigger) {
+    if (HostBridge* host = GameService<HostBridge>()) host->FireAdvertTrigger(trigger);
+}
+
+void CTools::CallHostMethod(std::string_view method) {
+    if (HostBridge* host = GameService<HostBridge>()) host->CallHostMethod(method);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -102,11 +120,7 @@ constexpr float kPanelStepTime = 0.02f;
 constexpr float kRampTime = 0.3f;
 constexpr float kMinPhysicsStep = 0.0005f;
 
-bool MultiplayerMode() { return CTools::isMultiplayerMode && CTools::isMultiplayerMode(); }
-
-void Fire(const std::function<void(std::string_view)>& hook, std::string_view name) {
-    if (hook) hook(name);
-}
+bool MultiplayerMode() { return GameModeManager::isMultiplayer(); }
 
 // The victory and defeat panels of the battle overlay; either may be missing from a scene.
 // Held by handle: a panel destroyed while a routine waits is simply skipped.
@@ -158,7 +172,7 @@ void CTools::Awake() {
 }
 
 void CTools::Start() {
-    if (syncControllerToggle) syncControllerToggle();
+    SyncControllerToggle();
     if (alreadyExists) {
         // A later scene's copy gives way to the one that came first.
         Object::Destroy(gameObject());
@@ -203,7 +217,7 @@ void CTools::ResetSession(const CTools* controller) {
 
 Routine CTools::Endbattle(BattleResultType battleResultType, int winpizzle) {
     Debug::Log("结束");
-    Fire(fireAdvertTrigger, "ShowADOnFinish");
+    FireAdvertTrigger("ShowADOnFinish");
     const ResultPanels panels = ResultPanels::Find();
     panels.SetScale(0.0f, kPanelHeight);
     const std::string money = "+" + std::to_string(winpizzle);
@@ -218,7 +232,7 @@ Routine CTools::Endbattle(BattleResultType battleResultType, int winpizzle) {
             if (label) label->SetText(title);
             else Debug::LogWarningf("\"{}\" has no title under \"resultBG\"", panel->name());
         }
-        if (sound && playEffectSound) playEffectSound(sound);
+        if (sound) PlayEffectSound(sound);
     };
     switch (battleResultType) {
         case BattleResultType::won:
@@ -240,14 +254,14 @@ Routine CTools::Endbattle(BattleResultType battleResultType, int winpizzle) {
 
 void CTools::PressEndGameButton() {
     if (pressedEndGameButton) return;
-    Fire(callHostMethod, "ADShowTable");
+    CallHostMethod("ADShowTable");
     pressedEndGameButton = true;
     SceneManager::LoadScene("menu");
 }
 
 Routine CTools::EndGame() {
     Debug::Log("游戏结束");
-    Fire(fireAdvertTrigger, "ShowADOnFinish");
+    FireAdvertTrigger("ShowADOnFinish");
     const ResultPanels panels = ResultPanels::Find();
     panels.SetScale(1.0f, 1.0f);
     for (int i = 10; i >= 0; --i) {
@@ -256,8 +270,7 @@ Routine CTools::EndGame() {
     }
     panels.SetScale(0.0f, 1.0f);
     panels.ForBoth([](GameObject& p) { p.SetActive(false); });
-    if (startLoadLevel) startLoadLevel("menu");
-    else SceneManager::LoadScene("menu");
+    LoadLevelAsync("menu");
 }
 
 // ---------------------------------------------------------------- slow motion

@@ -8,6 +8,7 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "game/battle/RumbleOutput.h"
 #include "game/catalogue/AnimalStruct.h"
 #include "game/catalogue/ColorMess.h"
 #include "game/catalogue/MaterialType.h"
@@ -46,6 +47,8 @@ public:
 
     // The controller in the loaded scenes, or null with "Ctools script not added to scene!" logged.
     static CTools* instance();
+    // The same without a word when there is none, for parts that also run without a controller.
+    static CTools* Find();
 
     enum class BattleResultType : int32_t { won = 0, lost = 1, parity = 2 };
 
@@ -71,13 +74,10 @@ public:
     static inline bool fightStarted = false;
     static inline bool isPaused = false;
     static inline bool animationsON = true;  // the settings menu's animation switch
-    // Wiring to features built elsewhere; optional, and the answer is false / true while unset.
-    static inline std::function<bool()> isMultiplayerMode;
-    static inline std::function<bool()> overlaySwitchAndNotLoading;
     // --- the red flash when the player's own unit is hit
-    enum class FrequencyType : int32_t { highFrequency = 0, lowFrequency = 1 };
-    // The gamepad rumble; optional, nothing happens while unset.
-    static inline std::function<void(FrequencyType, float)> rumble;
+    using FrequencyType = RumbleOutput::FrequencyType;
+    // The gamepad rumble, through the player-control layer.
+    static void Rumble(FrequencyType frequencyType, float seconds);
     static inline float damageEffectEndTime = 0.0f;
     // Flashes the canvas picture "damage" for a second (a further hit restarts the fade) and rumbles.
     static void Damage();
@@ -95,14 +95,13 @@ public:
     static inline bool alreadyExists = false;  // the first controller has settled in
     static inline float fixedScale = 0.02f;    // the physics step when the first controller was made
     static inline int savedGraphicSetting = -1;  // the quality chosen this run; below 0 picks by device
-    // Wiring to features built elsewhere; each is optional and skipped while unset.
-    static inline std::function<void(std::string_view)> fireAdvertTrigger;  // e.g. "ShowADOnFinish"
-    static inline std::function<void(std::string_view)> callHostMethod;     // e.g. "ADShowTable"
-    static inline std::function<void(std::string_view)> startLoadLevel;     // the loading routine
-    static inline std::function<void(const std::shared_ptr<AudioClip>&)> playEffectSound;
-    static inline std::function<void()> syncControllerToggle;  // the pause menu's controller switch
-    // Asked instead of loading a scene the game does not have (the headquarters, while it is not built).
-    static inline std::function<void(std::string_view)> onMissingScene;
+    // The host application's advert moments and methods (e.g. "ShowADOnFinish", "ADShowTable").
+    static void FireAdvertTrigger(std::string_view trigger);
+    static void CallHostMethod(std::string_view method);
+    // One clip on the effects channel.
+    static void PlayEffectSound(const std::shared_ptr<AudioClip>& clip);
+    // The pause menu's gamepad switch starts off (this is no console build).
+    static void SyncControllerToggle();
     // The interface language the first controller sets when it settles in.
     static inline LanguageType startLanguage = LanguageType::chinese;
     // Every scene start begins a clean session: quality, empty registries and feed, flags, label style.
@@ -159,8 +158,8 @@ public:
     // --- battle modes: the map scenes, the removal puff, random enumeration values
     std::vector<std::string> maps;  // battle scene names by PlacerStateType value
     Ref<GameObject> removeEffect;   // the puff where a fallen unit is taken away
-    // The headquarters' CloseAllMenus; skipped while unset.
-    static inline std::function<void()> closeAllMenus;
+    // The headquarters' CloseAllMenus, when its menus are loaded.
+    static void CloseAllMenus();
     // The controller's own generator behind a lock; seeded from the world's random source on first
     // use after a reset, so a run with a given seed replays.
     class LockedGenerator {
@@ -191,11 +190,6 @@ public:
     static inline bool isLoading = false;     // the same, as the menus and input read it
     static inline bool isFading = false;      // a screen fade is running
     static inline bool isOnMenu = true;       // the last level loaded was the headquarters
-    // Wiring to features built elsewhere; each is optional and skipped while unset.
-    static inline std::function<void(float)> fadeOutMusic;  // the music fades out over that many seconds
-    static inline std::function<void()> closePauseMenu;     // a loading closes the pause menu first
-    // The headquarters hides its "Multiplayer" element while loading (true) and shows it again after.
-    static inline std::function<void(bool)> headquartersLoading;
     // The overlay root "Canvas", or null with "Cannot find Canvas!" logged.
     static GameObject* canvas();
     // The scene's main camera, cached until it goes.
@@ -246,9 +240,6 @@ public:
     static inline float musicvolume = 1.0f;     // fade factor of the current track
     static inline bool musicFading = false;     // a fade-out is running
     static inline int currentTime = 0;          // game seconds of the last save made by closing the menu
-    // Wiring to the headquarters; optional. Without the first, the headquarters is the scene "menu".
-    static inline std::function<bool()> hasHeadquartersCamera;
-    static inline std::function<void(bool)> setHeadquartersMenuEnabled;  // its canvas ignores input while paused
     // Bound to the pause and resume controls.
     void setPauseLCL(bool pause);
     // Opens or closes "PausePanel"; an open request during a loading closes it instead.

@@ -18,6 +18,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/GameServices.h"
+#include "game/core/HeadquartersLink.h"
 #include "game/localization/Language.h"
 #include "game/modes/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
@@ -43,8 +45,6 @@ const bool g_reset = StaticReset::Register("CToolsAudio", [] {
     CTools::musicvolume = 1.0f;
     CTools::musicFading = false;
     CTools::currentTime = 0;
-    CTools::hasHeadquartersCamera = nullptr;
-    CTools::setHeadquartersMenuEnabled = nullptr;
     g_musicChannel = nullptr;
     g_effectsChannel = nullptr;
     g_fadeGeneration = 0;
@@ -68,13 +68,13 @@ float SavedMusicVolume() {
 }
 
 bool InHeadquarters() {
-    if (CTools::hasHeadquartersCamera) return CTools::hasHeadquartersCamera();
+    if (HeadquartersLink* headquarters = SceneService<HeadquartersLink>()) return headquarters->HasHeadquartersCamera();
     const Scene* scene = SceneManager::GetActiveScene();
     return scene && scene->name() == "menu";
 }
 
 void SetHeadquartersMenu(bool enabled) {
-    if (CTools::setHeadquartersMenuEnabled) CTools::setHeadquartersMenuEnabled(enabled);
+    if (HeadquartersLink* headquarters = SceneService<HeadquartersLink>()) headquarters->SetMenuEnabled(enabled);
 }
 
 AudioSource* MakeChannel(Ref<AudioSource>& channel, bool loop, float volume) {
@@ -199,6 +199,16 @@ AudioSource* CTools::effectsSource() {
     // Menu clicks go on while the listener is paused.
     if (channel) channel->SetIgnoreListenerPause(true);
     return channel;
+}
+
+void CTools::PlayEffectSound(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip) return;
+    if (AudioSource* channel = effectsSource()) channel->PlayOneShot(clip);
+}
+
+void CTools::SyncControllerToggle() {
+    if (auto* toggle = PanelPart<Toggle>(PausePanel(), "SETTINGS/enable_controller"))
+        toggle->SetIsOnWithoutNotify(false);
 }
 
 void CTools::PlayOneShotforward() {

@@ -12,10 +12,7 @@ namespace bw {
 
 namespace {
 
-const bool g_damageReset = StaticReset::Register("CToolsDamageEffect", [] {
-    CTools::rumble = nullptr;
-    CTools::damageEffectEndTime = 0.0f;
-});
+const bool g_damageReset = StaticReset::Register("CToolsDamageEffect", [] { CTools::damageEffectEndTime = 0.0f; });
 
 Image* DamagePicture() {
     GameObject* canvas = GameObject::Find("Canvas");
@@ -59,7 +56,7 @@ void CTools::Damage() {
             Debug::LogWarning("No \"damage\" picture under \"Canvas\" to flash");
         }
     }
-    if (rumble) rumble(FrequencyType::highFrequency, 0.1f);
+    Rumble(FrequencyType::highFrequency, 0.1f);
 }
 
 }  // namespace bw

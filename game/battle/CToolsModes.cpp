@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "game/battle/CTools.h"
+#include "game/core/GameServices.h"
+#include "game/core/HeadquartersLink.h"
 
 namespace bw {
 
@@ -31,6 +33,10 @@ int CTools::LockedGenerator::Range(int minInclusive, int maxExclusive) {
     // The high 32 bits scaled onto the span: no modulo bias worth speaking of for small spans.
     const uint64_t scaled = ((NextState(state_) >> 32) * span) >> 32;
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(scaled));
+}
+
+void CTools::CloseAllMenus() {
+    if (HeadquartersLink* headquarters = SceneService<HeadquartersLink>()) headquarters->CloseAllMenus();
 }
 
 void CTools::LockedGenerator::Reset() {

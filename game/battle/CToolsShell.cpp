@@ -8,11 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
+#include "game/core/GameServices.h"
+#include "game/core/HeadquartersLink.h"
 #include "game/persistence/PersistenData.h"
 
 #include <string>
@@ -126,8 +129,10 @@ void CTools::StartLoadLevelAsync(std::string_view levelname) {
 }
 
 void CTools::LoadLevelAsync(std::string_view levelName) {
-    if (onMissingScene && !SceneManager::HasScene(levelName)) {
-        onMissingScene(levelName);
+    if (levelName == "menu" && !SceneManager::HasScene(levelName)) {
+        // A build without the headquarters has nowhere to go back to: the way back ends the game.
+        Debug::Log("No headquarters scene; the game ends");
+        Application::Quit();
         return;
     }
     if (PersistenData::settings) PersistenData::SaveSettings();
@@ -142,12 +147,13 @@ void CTools::LoadLevelAsync(std::string_view levelName) {
 
 Routine CTools::LoadLevel(std::string levelName) {
     isOnMenu = levelName == "menu";
-    if (closePauseMenu) closePauseMenu();
+    // The pause menu, where the scene has one, is closed first.
+    if (PausePanel()) setPauseLCLState(false);
     SetTime();
     // Another loading, or a save shown as one, goes first.
     while (loadingState) co_await WaitForEndOfFrame();
 
-    if (fadeOutMusic) fadeOutMusic(kMusicFadeTime);
+    if (CTools* controller = instance()) controller->SetMusicVolum(kMusicFadeTime);
     if (const Image* screen = FadeScreenImage(); screen && screen->color() != Color::black) {
         co_await FadeScreen(Color::black, Color::clear);
     }
@@ -177,14 +183,14 @@ void CTools::StartLoading(std::string_view message) {
     if (!message.empty()) AddMessColor(std::string(message), Color::grey);
     isLoading = true;
     SetActive("LoadingPanel", true);
-    if (headquartersLoading) headquartersLoading(true);
+    if (HeadquartersLink* headquarters = SceneService<HeadquartersLink>()) headquarters->SetLoading(true);
 }
 
 void CTools::LoadingFinish() {
     loadingState = false;
     isLoading = false;
     SetActive("LoadingPanel", false);
-    if (headquartersLoading) headquartersLoading(false);
+    if (HeadquartersLink* headquarters = SceneService<HeadquartersLink>()) headquarters->SetLoading(false);
 }
 
 // ---------------------------------------------------------------- screen fade

@@ -14,6 +14,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "game/control/MobilePhoneUI.h"
 
 #include <vector>
 
@@ -23,10 +24,7 @@ namespace {
 constexpr float kSelectionCheckInterval = 0.2f;
 constexpr float kScreenSlack = 1.0f;
 
-Vector2 Joystick() {
-    if (!ControllersManager::touchJoystick) return Vector2::zero;
-    return ControllersManager::touchJoystick().value_or(Vector2::zero);
-}
+Vector2 Joystick() { return MobilePhoneUI::ActiveJoystick().value_or(Vector2::zero); }
 
 float Limited(float value) { return Mathf::Clamp(value, -1.0f, 1.0f); }
 }  // namespace

@@ -7,9 +7,6 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
-#include <functional>
-#include <optional>
-
 namespace bw {
 
 class GameObject;
@@ -19,9 +16,6 @@ class ControllersManager : public Component {
 public:
     ControllersManager() = default;
     ControllersManager(const ControllersManager&) = default;
-
-    // The touch overlay's joystick while the overlay exists; nothing otherwise. Set by the overlay.
-    static inline std::function<std::optional<Vector2>()> touchJoystick;
 
     // Movement: the named axis plus the joystick, limited to -1..1.
     static float GetMouseMoveH();

@@ -2,7 +2,6 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
-#include "game/battle/CTools.h"
 
 namespace bw {
 
@@ -16,12 +15,6 @@ constexpr float kStrength = 0.6f;
 void GamepadRumble::Awake() {
     (void)g_reset;
     instance = this;
-    // Hits in battle ask the session controller for a rumble; this is where they are felt.
-    if (!CTools::rumble) {
-        CTools::rumble = [](CTools::FrequencyType kind, float t) {
-            if (GamepadRumble* pad = instance.get()) pad->SetFrequency(static_cast<FrequencyType>(kind), t);
-        };
-    }
 }
 
 void GamepadRumble::SetFrequency(FrequencyType frequencyType, float t) {

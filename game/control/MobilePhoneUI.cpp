@@ -4,7 +4,6 @@
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Button.h"
 #include "game/battle/CTools.h"
-#include "game/control/ControllersManager.h"
 #include "game/control/GameplayCamera.h"
 #include "game/control/TouchJoystick.h"
 
@@ -21,16 +20,15 @@ const bool g_reset = StaticReset::Register("MobilePhoneUI", [] {
     MobilePhoneUI::phoneMode = false;
     MobilePhoneUI::ChangeCount = 0;
     g_active = nullptr;
-    ControllersManager::touchJoystick = nullptr;
 });
 
-std::optional<Vector2> ActiveStick() {
+}  // namespace
+
+std::optional<Vector2> MobilePhoneUI::ActiveJoystick() {
     const MobilePhoneUI* overlay = g_active.get();
     if (!overlay || !overlay->EtcJoystick) return std::nullopt;
     return overlay->EtcJoystick->value();
 }
-
-}  // namespace
 
 void MobilePhoneUI::Start() {
     (void)g_reset;
@@ -46,15 +44,11 @@ void MobilePhoneUI::Start() {
         });
 }
 
-void MobilePhoneUI::OnEnable() {
-    g_active = this;
-    ControllersManager::touchJoystick = ActiveStick;
-}
+void MobilePhoneUI::OnEnable() { g_active = this; }
 
 void MobilePhoneUI::OnDisable() {
     if (g_active.get() != this) return;
     g_active = nullptr;
-    ControllersManager::touchJoystick = nullptr;
 }
 
 void MobilePhoneUI::OnAttackPressed() {
@@ -66,7 +60,7 @@ void MobilePhoneUI::OnChangeRolePressed() {
     if (ChangeCount >= kPressesPerAdvert) {
         ChangeCount = 0;
         Debug::Log("切换动物");
-        if (CTools::callHostMethod) CTools::callHostMethod("ADShowTable");
+        CTools::CallHostMethod("ADShowTable");
     }
     if (GameplayCamera* camera = GameplayCamera::current()) camera->ChangeRole();
 }

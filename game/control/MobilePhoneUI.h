@@ -5,8 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace bw {
 
@@ -22,6 +24,8 @@ public:
     static inline bool phoneMode = false;
     // Switch presses since the last advert.
     static inline int32_t ChangeCount = 0;
+    // The stick of the overlay enabled last, while it is enabled; the movement axes add it in.
+    static std::optional<Vector2> ActiveJoystick();
 
     Ref<TouchJoystick> EtcJoystick;
     Ref<Button> ChangeRoleButton;

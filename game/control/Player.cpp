@@ -19,10 +19,7 @@ namespace bw {
 
 namespace {
 
-const bool g_reset = StaticReset::Register("Player", [] {
-    Player::instance = nullptr;
-    Player::isLoading = nullptr;
-});
+const bool g_reset = StaticReset::Register("Player", [] { Player::instance = nullptr; });
 
 constexpr float kPickDistance = 100.0f;
 constexpr float kPickSlack = 0.8f;  // a click just beside a small unit still finds it
@@ -67,7 +64,7 @@ Camera* Player::ViewCamera() const {
     return Camera::main();
 }
 
-bool Player::InMenu() { return CTools::isPaused || (isLoading && isLoading()); }
+bool Player::InMenu() { return CTools::isPaused || CTools::loadingState; }
 
 void Player::Update() {
     if (InMenu()) {

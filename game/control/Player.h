@@ -20,8 +20,6 @@ public:
 
     // The camera made last.
     static inline Ref<Player> instance;
-    // A loading screen is up; optional, nothing is loading while unset.
-    static inline std::function<bool()> isLoading;
 
     Ref<AnimalBody> animalSelected;           // the selected unit
     Ref<AnimalBody> currentPlayerAnimalBody;  // the unit under the pointer this frame

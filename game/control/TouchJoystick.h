@@ -25,6 +25,11 @@ public:
 
     Vector2 value() const { return value_; }
     bool held() const { return held_; }
+    // Held at `value` as if a finger were there, without moving the knob (scripted play drives it so).
+    void HoldAt(Vector2 value) {
+        value_ = value;
+        held_ = true;
+    }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;

@@ -104,11 +104,21 @@ Transform* AnimalPlacer::GetEnemyArmyAnchor() {
 
 // ---------------------------------------------------------------- scene opening
 
+Transform* AnimalPlacer::CreateBattleCamera() {
+    const CTools* tools = CTools::Find();
+    if (!tools || !tools->gameCamera) return nullptr;
+    GameObject* camera = Instantiate(tools->gameCamera.get());
+    if (!camera) return nullptr;
+    camera->SetTag("MainCamera");
+    return camera->transform();
+}
+
 void AnimalPlacer::Start() {
     (void)g_reset;
     gameEnded = false;
-    if (setScreenFade) setScreenFade(0.0f);
-    Transform* camera = createBattleCamera ? createBattleCamera() : nullptr;
+    // The scene opens from black; a scene without the session controller has no screen fade.
+    if (CTools::Find()) CTools::FadeScreenByColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Transform* camera = CreateBattleCamera();
     PlaceArmies();
     if (!camera) return;
     const Transform* player = GetPlayerArmyAnchor();
@@ -325,12 +335,9 @@ int32_t AnimalPlacer::CountAliveUnits(factionType faction) {
 }
 
 Routine AnimalPlacer::ShowBattleHud() {
-    Transform* root = nullptr;
-    if (uiRoot) {
-        root = uiRoot();
-    } else if (GameObject* canvas = GameObject::Find("Canvas")) {
-        root = canvas->transform();
-    }
+    // The HUD is optional: a headless battle has no overlay.
+    GameObject* canvas = GameObject::Find("Canvas");
+    Transform* root = canvas ? canvas->transform() : nullptr;
     if (GameObject* panel = FindHudElement(root, "battlePanel")) panel->SetActive(true);
     if (GameObject* end = FindHudElement(root, "battlePanel/endBattlePanel")) end->SetActive(false);
     GameObject* lifes = FindHudElement(root, "battlePanel/lifes");

@@ -30,13 +30,9 @@ public:
     // Cleared when a battle scene opens; set by the mode once the result is decided.
     static inline bool gameEnded = false;
 
-    // --- wiring to features built elsewhere; each is optional
-    // Sets the screen fade's opacity (0 = fully transparent).
-    static inline std::function<void(float)> setScreenFade;
-    // Creates the battle camera for the scene and returns its transform (null for none).
-    static inline std::function<Transform*()> createBattleCamera;
-    // The overlay root the HUD elements live under; the root object "Canvas" while unset.
-    static inline std::function<Transform*()> uiRoot;
+    // The battle camera for the scene, made from the session controller's template, with its
+    // transform (null without a controller or template).
+    static Transform* CreateBattleCamera();
 
     // --- placement, overridable by the modes and the garage
     // The placer's own transform.

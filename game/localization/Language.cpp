@@ -51,7 +51,6 @@ LanguageType Language::currentlanguage() { return languageType; }
 
 void Language::currentlanguage(LanguageType value) {
     languageType = value;
-    if (languageSelectorSync) languageSelectorSync(value);
     EventManager::InvokByMethodName("LanguageUpdated");
 }
 
@@ -143,9 +142,6 @@ std::string Language::OwnedAnimalsLabel() { return Label(LabelId::OwnedAnimalsLa
 std::string Language::CampaignProgressLabel() { return Label(LabelId::CampaignProgressLabel); }
 std::string Language::SwitchUnitHint() { return GetText(switchUnitHintKey).value_or(std::string()); }
 
-void Language::ResetStatics() {
-    languageType = LanguageType::english;
-    languageSelectorSync = nullptr;
-}
+void Language::ResetStatics() { languageType = LanguageType::english; }
 
 }  // namespace bw

@@ -7,7 +7,6 @@
 #include "game/catalogue/animalName.h"
 #include "game/localization/LanguageType.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +18,8 @@ public:
     // English until the session controller starts; the choice is not saved.
     static inline LanguageType languageType = LanguageType::english;
 
-    // Brings the pause menu's language selector to a new language. Set by the pause menu while
-    // it exists; without it, changing the language just skips that step.
-    static inline std::function<void(LanguageType)> languageSelectorSync;
-
     static LanguageType currentlanguage();
-    // Stores the language, updates the selector, then raises "LanguageUpdated" so every shown
+    // Stores the language, then raises "LanguageUpdated" so every shown
     // text is translated again at once.
     static void currentlanguage(LanguageType value);
 

@@ -21,10 +21,6 @@ namespace {
 const bool g_reset = StaticReset::Register("LevelStarter", [] { LevelStarter::isStarting = false; });
 
 constexpr float kStartDelay = 0.5f;
-
-void Fire(std::string_view trigger) {
-    if (CTools::fireAdvertTrigger) CTools::fireAdvertTrigger(trigger);
-}
 }  // namespace
 
 int32_t LevelStarter::CampaignProgress() {
@@ -103,7 +99,7 @@ std::string LevelStarter::GetSceneName(PlacerStateType map) {
 // ---------------------------------------------------------------- starting
 
 void LevelStarter::PressButton() {
-    Fire("ShowADOnBack");
+    CTools::FireAdvertTrigger("ShowADOnBack");
     if (!onlyCutscene()) {
         if (!PersistenData::settings || PersistenData::settings->deployedArmy.empty()) {
             CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
@@ -124,7 +120,7 @@ void LevelStarter::PressButton() {
         isStarting = true;
     }
     StartLevel(onlyCutscene());
-    if (CTools::closeAllMenus) CTools::closeAllMenus();
+    CTools::CloseAllMenus();
 }
 
 void LevelStarter::StartLevel(bool toHeadquarters) {

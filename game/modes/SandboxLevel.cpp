@@ -7,31 +7,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/CTools.h"
+#include "game/core/GameServices.h"
 #include "game/localization/Language.h"
 #include "game/modes/GameModeManager.h"
-#include "game/modes/SandboxMenuHooks.h"
+#include "game/modes/SandboxMenu.h"
 #include "game/persistence/PersistenData.h"
 
 namespace bw {
 
 namespace {
-const bool g_reset = StaticReset::Register("SandboxLevel", [] {
-    SandboxLevel::ResetStatics();
-    SandboxMenuHooks::Reset();
-});
+const bool g_reset = StaticReset::Register("SandboxLevel", [] { SandboxLevel::ResetStatics(); });
 
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
+SandboxMenu* Menu() { return SceneService<SandboxMenu>(); }
 }  // namespace
-
-void SandboxMenuHooks::Reset() {
-    DisableSandboxLevelButtons = nullptr;
-    EnableSandboxLevelButtons = nullptr;
-    IsLevelEditorOpen = nullptr;
-    CloseLevelEditorPanel = nullptr;
-    CloseDeleteSBLevelWindow = nullptr;
-}
 
 void SandboxLevel::ResetStatics() { selected_ = nullptr; }
 
@@ -92,9 +80,9 @@ void SandboxLevel::selectedLevel(SandboxLevel* value) {
     selected_ = value;
     if (value) {
         value->ShowSelected();
-        if (SandboxMenuHooks::EnableSandboxLevelButtons) SandboxMenuHooks::EnableSandboxLevelButtons(value->editable());
-    } else {
-        Call(SandboxMenuHooks::DisableSandboxLevelButtons);
+        if (SandboxMenu* menu = Menu()) menu->EnableSandboxLevelButtons(value->editable());
+    } else if (SandboxMenu* menu = Menu()) {
+        menu->DisableSandboxLevelButtons();
     }
 }
 
@@ -116,10 +104,10 @@ void SandboxLevel::ShowDeselected() {
 }
 
 void SandboxLevel::PressButton() {
-    if (SandboxMenuHooks::IsLevelEditorOpen && SandboxMenuHooks::IsLevelEditorOpen()) {
-        Call(SandboxMenuHooks::CloseLevelEditorPanel);
+    if (SandboxMenu* menu = Menu()) {
+        if (menu->IsLevelEditorOpen()) menu->CloseLevelEditorPanel();
+        menu->CloseDeleteSBLevelWindow();
     }
-    Call(SandboxMenuHooks::CloseDeleteSBLevelWindow);
     selectedLevel(this);
 }
 
@@ -139,7 +127,7 @@ void SandboxLevel::PlayLevel() {
     GameModeManager::levelIndex = -1;
     GameModeManager::musicIndex = musicIndex;
     GameModeManager::winPrizeSP = 0;
-    Call(CTools::closeAllMenus);
+    CTools::CloseAllMenus();
     const std::string scene = GetSceneName(map);
     if (scene.empty()) {
         // Nothing will load: the entry can be started again.

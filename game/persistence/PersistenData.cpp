@@ -8,7 +8,9 @@
 #include "engine/platform/Paths.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/AnimalNaming.h"
+#include "game/core/GameServices.h"
 #include "game/localization/Language.h"
+#include "game/persistence/LoadingIndicator.h"
 #include "game/persistence/SaveFormat.h"
 #include "game/shell/EventManager.h"
 
@@ -217,12 +219,18 @@ Routine PersistenData::LoadGameData() {
 }
 
 Routine PersistenData::SaveWithLoading(bool showLoading, std::vector<std::string> /*texts*/) {
+    // The indicator is looked up again after each wait: the scene that provided it may have gone.
     if (showLoading) {
-        while (loadingIndicator.isLoading && loadingIndicator.isLoading()) co_await NextFrame();
-        if (loadingIndicator.StartLoading) loadingIndicator.StartLoading();
+        while (LoadingIndicator* indicator = GameService<LoadingIndicator>()) {
+            if (!indicator->IsLoading()) break;
+            co_await NextFrame();
+        }
+        if (LoadingIndicator* indicator = GameService<LoadingIndicator>()) indicator->StartLoading();
     }
     SaveData();
-    if (showLoading && loadingIndicator.LoadingFinish) loadingIndicator.LoadingFinish();
+    if (showLoading) {
+        if (LoadingIndicator* indicator = GameService<LoadingIndicator>()) indicator->LoadingFinish();
+    }
 }
 
 // ---- owned animals

@@ -13,7 +13,6 @@
 #include "game/persistence/SavedSettings.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,15 +33,6 @@ public:
     // The local player has no online identity; both still take part in file names and level records.
     static inline std::string onlineUsername;
     static inline uint64_t ID = 0;
-
-    // The loading indicator SaveWithLoading waits for and shows; set by the loading screen. Any of
-    // them may be empty.
-    struct LoadingIndicator {
-        std::function<bool()> isLoading;
-        std::function<void()> StartLoading;
-        std::function<void()> LoadingFinish;
-    };
-    static inline LoadingIndicator loadingIndicator;
 
     // The "saves" and "custom_levels" folders below the persistent data folder, created when asked for.
     static std::string persistentPath();

@@ -1,7 +1,9 @@
 #include "support/HeadlessWorld.h"
 
+#include "content/GameBoot.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Paths.h"
+#include "game/ProvideGameServices.h"
 
 #include <atomic>
 #include <cmath>
@@ -21,12 +23,19 @@ std::string MakeDataDir() {
 }
 }  // namespace
 
-HeadlessWorld::HeadlessWorld(uint32_t seed) : dataDir_(MakeDataDir()) {
+HeadlessWorld::HeadlessWorld(uint32_t seed, Start start) : dataDir_(MakeDataDir()) {
     Paths::SetPersistentDataPath(dataDir_);
     WorldOptions options;
     options.seed = seed;
     options.headless = true;
+    if (start == Start::game) {
+        world_ = BootGame(options);
+        return;
+    }
     world_ = std::make_unique<World>(options);
+    // The game's own services, as every start of the game provides them; a test replaces one with a
+    // stand-in by providing it again.
+    ProvideGameServices(*world_);
 }
 
 HeadlessWorld::~HeadlessWorld() {

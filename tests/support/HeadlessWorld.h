@@ -15,7 +15,11 @@ namespace bw::test {
 
 class HeadlessWorld {
 public:
-    explicit HeadlessWorld(uint32_t seed = 12345);
+    // `services`: a World with the game's services, for a test that builds its own scene.
+    // `game`: the World exactly as the game starts one, its content registered.
+    enum class Start { services, game };
+
+    explicit HeadlessWorld(uint32_t seed = 12345, Start start = Start::services);
     ~HeadlessWorld();
 
     World& world() { return *world_; }

@@ -20,6 +20,7 @@
 #include "game/deployment/ArmyPlaceType.h"
 #include "game/modes/PlacerStateType.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,12 @@ protected:
         ASSERT_NE(window_, nullptr) << "no OpenGL context";
         RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
         previousCatalogue_ = Catalogue::builder();
-        previousAttach_ = BattlefieldManager::attachModeController;
-        BattlefieldManager::attachModeController = nullptr;
+        world.world().Provide<ModeControllerFactory, test::StandInModeControllers>();
         RegisterAllContent();
         species::SpeciesCatalogue::Register();
     }
     void TearDown() override {
         if (!window_) return;
-        BattlefieldManager::attachModeController = previousAttach_;
         Catalogue::SetBuilder(previousCatalogue_);
         if (auto* system = RenderSystem::Find()) system->SetBackend(nullptr);
         window_.reset();
@@ -74,7 +73,6 @@ protected:
 
 private:
     Catalogue::Builder previousCatalogue_;
-    std::function<void(BattlefieldManager&)> previousAttach_;
 };
 
 TEST_P(BattlefieldScreenshot, ShowsBothArmiesFromTheBattleCamera) {

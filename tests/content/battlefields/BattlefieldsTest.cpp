@@ -20,6 +20,7 @@
 #include "game/deployment/ArmyPlaceType.h"
 #include "game/modes/PlacerStateType.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,12 @@ class BattlefieldScene : public test::WorldTest, public ::testing::WithParamInte
 protected:
     void SetUp() override {
         previousCatalogue_ = Catalogue::builder();
-        previousAttach_ = BattlefieldManager::attachModeController;
         // The map alone: no mode controller placing armies or making a camera.
-        BattlefieldManager::attachModeController = nullptr;
+        world.world().Provide<ModeControllerFactory, test::StandInModeControllers>();
         RegisterAllContent();
         species::SpeciesCatalogue::Register();
     }
-    void TearDown() override {
-        BattlefieldManager::attachModeController = previousAttach_;
-        Catalogue::SetBuilder(previousCatalogue_);
-    }
+    void TearDown() override { Catalogue::SetBuilder(previousCatalogue_); }
 
     std::string MapName() const { return std::string(PlacerStateTypeName(static_cast<PlacerStateType>(GetParam()))); }
 
@@ -74,7 +71,6 @@ protected:
 
 private:
     Catalogue::Builder previousCatalogue_;
-    std::function<void(BattlefieldManager&)> previousAttach_;
 };
 
 TEST_P(BattlefieldScene, LoadsWithFacingAnchorsOverOpenGroundAndAUnitStaysStoodOnIt) {

@@ -8,6 +8,7 @@
 #include "game/battle/BattlefieldManager.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,17 @@
 namespace bw::field {
 namespace {
 
-class FieldScene : public test::WorldTest {
-protected:
-    void SetUp() override { previous_ = BattlefieldManager::attachModeController; }
-    void TearDown() override { BattlefieldManager::attachModeController = previous_; }
-
-private:
-    std::function<void(BattlefieldManager&)> previous_;
-};
+class FieldScene : public test::WorldTest {};
 
 TEST_F(FieldScene, AttachesTheModeWithBothAnchorsFacingEachOther) {
     Register();
     int attached = 0;
     bool anchorsSet = false;
-    BattlefieldManager::attachModeController = [&](BattlefieldManager& manager) {
-        ++attached;
-        anchorsSet = manager.armyPos1 && manager.armyPos2;
-    };
+    world.world().Provide<ModeControllerFactory, test::StandInModeControllers>()->attach =
+        [&](BattlefieldManager& manager) {
+            ++attached;
+            anchorsSet = manager.armyPos1 && manager.armyPos2;
+        };
     ASSERT_TRUE(SceneManager::LoadScene(kFieldSceneName));
     world.Step();
     EXPECT_EQ(attached, 1);

@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
-#include "game/GameWiring.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacer.h"
@@ -30,10 +29,7 @@ constexpr float kDt = 1.0f / 30.0f;
 
 class QuickBattle : public test::WorldTest {
 protected:
-    void SetUp() override {
-        RegisterAllContent();
-        ConnectGameSystems();
-    }
+    void SetUp() override { RegisterAllContent(); }
 
     bool StepUntil(const std::function<bool()>& done, float seconds) {
         const float end = Time::time() + seconds;

@@ -9,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalDeternalBuff.h"
+#include "game/battle/ArmyLifeUI.h"
 #include "game/battle/CTools.h"
+#include "game/modes/GameModeManager.h"
+#include "support/StandIns.h"
 #include "tests/game/battle/FightFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +30,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Bite : public test::FightTest {
 protected:
-    void TearDown() override {
-        AnimalBody::possessedUnit = nullptr;
-        AnimalBody::lockOnHitTarget = nullptr;
-        AnimalBody::refreshArmyLife = nullptr;
-        CTools::rumble = nullptr;
-        CTools::isMultiplayerMode = nullptr;
-        FightTest::TearDown();
-    }
-
     // A deer facing +z with no movement body, so nothing it bites can shove it off its mark.
     AnimalBody* StandingAttacker() {
         AnimalBody* unit = Spawn(animalName::deer, animalName::deer, factionType::ally, 0, 0);
@@ -85,10 +79,9 @@ TEST_P(BiteInACrowd, HurtsOnlyOneEnemyAndNeverAFriend) {
     world.Step(kFrame);
     ASSERT_TRUE(QueryFinds(attacker, a) && QueryFinds(attacker, b)) << "both units must be inside the capsule";
 
-    std::vector<std::pair<AnimalBody*, AnimalBody*>> locks;
-    int refreshes = 0;
-    AnimalBody::lockOnHitTarget = [&](AnimalBody* victim, AnimalBody* by) { locks.emplace_back(victim, by); };
-    AnimalBody::refreshArmyLife = [&] { ++refreshes; };
+    auto* camera = world.world().Provide<BattleCameraLink, test::StandInCamera>();
+    world.Spawn("ArmyLife")->AddComponent<ArmyLifeUI>();
+    ArmyLifeUI::currentEnemiesHP = -1;  // the bars must be refreshed from the units
 
     const int lifeA = a->life();
     const int lifeB = b->life();
@@ -105,10 +98,10 @@ TEST_P(BiteInACrowd, HurtsOnlyOneEnemyAndNeverAFriend) {
         EXPECT_EQ(lostB, 0);
     }
     AnimalBody* victim = lostA > 0 ? a : b;
-    ASSERT_EQ(locks.size(), 1u);
-    EXPECT_EQ(locks[0].first, victim);
-    EXPECT_EQ(locks[0].second, attacker);
-    EXPECT_EQ(refreshes, 1);
+    ASSERT_EQ(camera->locks.size(), 1u);
+    EXPECT_EQ(camera->locks[0].first, victim);
+    EXPECT_EQ(camera->locks[0].second, attacker);
+    EXPECT_EQ(ArmyLifeUI::currentEnemiesHP, CTools::GetTotalAliveAnimalLife(factionType::enemy));
     ASSERT_EQ(attacker->damageTextList.size(), 1u);
     EXPECT_EQ(attacker->damageTextList[0].text, "-" + std::to_string(std::max(lostA, lostB)));
     EXPECT_FLOAT_EQ(attacker->damageTextList[0]._duration, 2.0f);
@@ -179,15 +172,13 @@ TEST_F(Bite, InMultiplayerABiteHurtsNobody) {
     AnimalBody* victim = VictimOnHitPoint(attacker, factionType::enemy);
     world.Step(kFrame);
     ASSERT_TRUE(QueryFinds(attacker, victim));
-    int locks = 0;
-    AnimalBody::lockOnHitTarget = [&](AnimalBody*, AnimalBody*) { ++locks; };
-    CTools::isMultiplayerMode = [] { return true; };
+    auto* camera = world.world().Provide<BattleCameraLink, test::StandInCamera>();
+    GameModeManager::gameMode = GameModeType::Multiplayer;
     const int life = victim->life();
     ASSERT_TRUE(attacker->Attack());
     StepThroughBite(attacker);
-    CTools::isMultiplayerMode = nullptr;
     EXPECT_EQ(victim->life(), life);
-    EXPECT_EQ(locks, 1) << "the camera still hears of it";
+    EXPECT_EQ(camera->locks.size(), 1u) << "the camera still hears of it";
     EXPECT_TRUE(attacker->damageTextList.empty());
 }
 
@@ -321,9 +312,10 @@ TEST_P(BitePossession, FlashesForThePlayersUnitAndRumblesEitherWay) {
     const PossessionCase& c = GetParam();
     AnimalBody* attacker = Spawn(animalName::deer, animalName::deer, factionType::ally, 0, 0);
     AnimalBody* victim = Spawn(animalName::fox, animalName::fox, factionType::enemy, 0, 3);
-    AnimalBody::possessedUnit = [&] { return c.victimPossessed ? victim : attacker; };
-    std::vector<std::pair<CTools::FrequencyType, float>> rumbles;
-    CTools::rumble = [&](CTools::FrequencyType type, float t) { rumbles.emplace_back(type, t); };
+    world.world().Provide<BattleCameraLink, test::StandInCamera>()->possessed = [&] {
+        return c.victimPossessed ? victim : attacker;
+    };
+    const auto& rumbles = world.world().Provide<RumbleOutput, test::RecordingRumble>()->rumbles;
 
     ASSERT_GT(victim->injure(attacker), 0);
     EXPECT_EQ(CTools::inDamageEffect(), c.flashes);
@@ -340,22 +332,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the red flash
 
-class DamageFlash : public test::WorldTest {
-protected:
-    void TearDown() override { CTools::rumble = nullptr; }
-};
+using DamageFlash = test::WorldTest;
 
 TEST_F(DamageFlash, TwoHitsHalfASecondApartKeepItUpForOneAndAHalfSeconds) {
     GameObject* canvas = world.Spawn("Canvas");
     auto* picture = world.Spawn("damage", canvas)->AddComponent<Image>();
     picture->SetColor(Color(0.8f, 0.0f, 0.0f, 0.0f));
     picture->SetEnabled(false);
-    int rumbles = 0;
-    CTools::rumble = [&](CTools::FrequencyType type, float t) {
-        EXPECT_EQ(type, CTools::FrequencyType::highFrequency);
-        EXPECT_FLOAT_EQ(t, 0.1f);
-        ++rumbles;
-    };
+    const auto& rumbles = world.world().Provide<RumbleOutput, test::RecordingRumble>()->rumbles;
 
     const float start = Time::time();
     CTools::Damage();
@@ -375,7 +359,11 @@ TEST_F(DamageFlash, TwoHitsHalfASecondApartKeepItUpForOneAndAHalfSeconds) {
     EXPECT_NEAR(lastShown - start, 1.5f, 2 * kFrame);
     EXPECT_FLOAT_EQ(picture->color().a, 0.0f);
     EXPECT_FALSE(CTools::inDamageEffect());
-    EXPECT_EQ(rumbles, 2);
+    ASSERT_EQ(rumbles.size(), 2u);
+    for (const auto& [type, seconds] : rumbles) {
+        EXPECT_EQ(type, CTools::FrequencyType::highFrequency);
+        EXPECT_FLOAT_EQ(seconds, 0.1f);
+    }
 }
 
 // ---------------------------------------------------------------- side-steps

@@ -1,4 +1,7 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
@@ -8,12 +11,16 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
+#include "game/modes/GameModeManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,7 +31,8 @@ namespace {
 constexpr float kFrame = 0.01f;
 constexpr float kPanelHeight = 1.3264f;
 
-// Restores the wiring hooks a test installs, so no stand-in outlives its test.
+// A session controller with a "menu" and a "battle" scene to switch between, and the host's calls
+// recorded.
 class BattleSession : public test::WorldTest {
 protected:
     void SetUp() override {
@@ -34,17 +42,7 @@ protected:
             GameObject::Create("MenuRoot");
         });
         SceneManager::RegisterScene("battle", [](Scene&) { GameObject::Create("BattleRoot"); });
-        CTools::fireAdvertTrigger = [this](std::string_view name) { adverts.emplace_back(name); };
-        CTools::callHostMethod = [this](std::string_view name) { hostCalls.emplace_back(name); };
-        CTools::playEffectSound = [this](const std::shared_ptr<AudioClip>& clip) { played.push_back(clip); };
-    }
-    void TearDown() override {
-        CTools::fireAdvertTrigger = nullptr;
-        CTools::callHostMethod = nullptr;
-        CTools::playEffectSound = nullptr;
-        CTools::startLoadLevel = nullptr;
-        CTools::isMultiplayerMode = nullptr;
-        CTools::syncControllerToggle = nullptr;
+        host = world.world().Provide<HostBridge, test::RecordingHost>();
     }
 
     CTools* SpawnController() { return world.Spawn("CTools")->AddComponent<CTools>(); }
@@ -79,10 +77,19 @@ protected:
         return Time::time() - start;
     }
 
+    // Live voices of the clip on the headless sound device.
+    static size_t Playing(const std::shared_ptr<AudioClip>& clip) {
+        const auto clips = dynamic_cast<NullAudioBackend&>(AudioSystem::Get().backend()).clips();
+        return static_cast<size_t>(std::count(clips.begin(), clips.end(), clip));
+    }
+    // Stings long enough to be still playing when a result routine has run to its end.
+    static void GiveStings(CTools& tools) {
+        tools.win_battle_sound = AudioClip::Create("win", 441000, 1, 44100);
+        tools.lose_battle_sound = AudioClip::Create("lose", 441000, 1, 44100);
+    }
+
     int menuLoads = 0;
-    std::vector<std::string> adverts;
-    std::vector<std::string> hostCalls;
-    std::vector<std::shared_ptr<AudioClip>> played;
+    test::RecordingHost* host = nullptr;
 };
 
 // ---------------------------------------------------------------- lifecycle
@@ -113,11 +120,12 @@ TEST_F(BattleSession, TheFirstControllerSurvivesSceneChangesAndALaterCopyRemoves
 TEST_F(BattleSession, ASecondControllerMadeBeforeTheFirstSettledStaysUntilTheNextScene) {
     SpawnController();
     world.Step(kFrame);
-    int toggleSyncs = 0;
-    CTools::syncControllerToggle = [&toggleSyncs] { ++toggleSyncs; };
+    GameObject* pause = world.Spawn("PausePanel", world.Spawn("Canvas"));
+    auto* gamepad = world.Spawn("enable_controller", world.Spawn("SETTINGS", pause))->AddComponent<Toggle>();
+    gamepad->SetIsOnWithoutNotify(true);
     CTools* early = SpawnController();
     world.StepFrames(3, kFrame);
-    EXPECT_EQ(toggleSyncs, 1) << "every controller syncs the pause menu's switch when it starts";
+    EXPECT_FALSE(gamepad->isOn()) << "every controller turns the pause menu's gamepad switch off when it starts";
     EXPECT_FALSE(early->IsDestroying());
 }
 
@@ -184,12 +192,11 @@ TEST_F(BattleSession, AWonBattleShowsTheVictoryPanelWithThePrize) {
     CTools* tools = SpawnController();
     world.Step(kFrame);
     Language::currentlanguage(LanguageType::english);
-    tools->win_battle_sound = AudioClip::Create("win", 100, 1, 44100);
-    tools->lose_battle_sound = AudioClip::Create("lose", 100, 1, 44100);
+    GiveStings(*tools);
 
     Coroutine routine = tools->StartCoroutine(tools->Endbattle(CTools::BattleResultType::won, 80));
     EXPECT_TRUE(world.log().Contains(LogLevel::Info, "结束"));
-    EXPECT_EQ(adverts, std::vector<std::string>{"ShowADOnFinish"});
+    EXPECT_EQ(host->adverts, std::vector<std::string>{"ShowADOnFinish"});
     EXPECT_EQ(ScaleOf("endBattlePanel"), Vector3(0.0f, kPanelHeight, 1.0f));
     EXPECT_EQ(ScaleOf("endBattlePanelLost"), Vector3(0.0f, kPanelHeight, 1.0f));
     EXPECT_TRUE(Panel("endBattlePanel")->activeSelf());
@@ -198,8 +205,10 @@ TEST_F(BattleSession, AWonBattleShowsTheVictoryPanelWithThePrize) {
     EXPECT_EQ(TextOf(Panel("endBattlePanel"), "resultBG/title"), Language::BattleVictory());
     EXPECT_EQ(TextOf(Panel("endBattlePanel"), "resultBG/decoration"), "decoration");
     EXPECT_EQ(TextOf(Panel("endBattlePanelLost"), "resultBG/title"), "title");
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0], tools->win_battle_sound);
+    EXPECT_EQ(Playing(tools->win_battle_sound), 1u);
+    EXPECT_EQ(Playing(tools->lose_battle_sound), 0u);
+    ASSERT_NE(CTools::effectsSource(), nullptr);
+    EXPECT_TRUE(CTools::effectsSource()->isPlaying()) << "the sting plays on the effects channel";
 
     world.StepSeconds(0.1f, kFrame);
     const float midway = ScaleOf("endBattlePanel").x;
@@ -226,9 +235,7 @@ TEST_F(BattleSession, ALostBattleShowsTheDefeatPanelAndADrawShowsNone) {
         CTools* tools = SpawnController();
         world.Step(kFrame);
         Language::currentlanguage(LanguageType::english);
-        tools->win_battle_sound = AudioClip::Create("win", 100, 1, 44100);
-        tools->lose_battle_sound = AudioClip::Create("lose", 100, 1, 44100);
-        played.clear();
+        GiveStings(*tools);
         Coroutine routine = tools->StartCoroutine(tools->Endbattle(c.result, c.prize));
         RunToEnd(routine);
         const int result = static_cast<int>(c.result);
@@ -237,10 +244,8 @@ TEST_F(BattleSession, ALostBattleShowsTheDefeatPanelAndADrawShowsNone) {
         EXPECT_EQ(TextOf(Panel("endBattlePanelLost"), "moneyWon"), "+" + std::to_string(c.prize)) << result;
         EXPECT_EQ(TextOf(Panel("endBattlePanelLost"), "resultBG/title"), c.lostShown ? Language::BattleFailed() : "title");
         EXPECT_EQ(TextOf(Panel("endBattlePanel"), "resultBG/title"), "title") << result;
-        ASSERT_EQ(played.size(), c.sounds) << result;
-        if (c.sounds) {
-            EXPECT_EQ(played[0], tools->lose_battle_sound);
-        }
+        EXPECT_EQ(Playing(tools->lose_battle_sound), c.sounds) << result;
+        EXPECT_EQ(Playing(tools->win_battle_sound), 0u) << result;
         for (const char* name : {"endBattlePanel", "endBattlePanelLost"})
             EXPECT_EQ(ScaleOf(name), Vector3(1.0f, kPanelHeight, 1.0f)) << result << name;
         Object::Destroy(GameObject::Find("Canvas"));
@@ -255,7 +260,7 @@ TEST_F(BattleSession, TheResultGoesOnWithoutPanelsOrSounds) {
     EXPECT_GT(RunToEnd(routine), 0.15f) << "the routine still takes its time";
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "Canvas"));
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(dynamic_cast<NullAudioBackend&>(AudioSystem::Get().backend()).clips().empty());
 }
 
 TEST_F(BattleSession, PressingTheEndButtonTwiceLoadsTheMenuOnce) {
@@ -268,7 +273,7 @@ TEST_F(BattleSession, PressingTheEndButtonTwiceLoadsTheMenuOnce) {
     tools->PressEndGameButton();
     world.StepFrames(3, kFrame);
     EXPECT_EQ(menuLoads, 1);
-    EXPECT_EQ(hostCalls, std::vector<std::string>{"ADShowTable"});
+    EXPECT_EQ(host->hostCalls, std::vector<std::string>{"ADShowTable"});
 
     CTools::SetsavedGraphicSetting();
     tools->PressEndGameButton();
@@ -279,24 +284,25 @@ TEST_F(BattleSession, PressingTheEndButtonTwiceLoadsTheMenuOnce) {
 TEST_F(BattleSession, TheAnimatedReturnShrinksThePanelsAndStartsTheLevelLoading) {
     BuildOverlay();
     CTools* tools = SpawnController();
-    std::vector<std::string> loads;
-    CTools::startLoadLevel = [&loads](std::string_view scene) { loads.emplace_back(scene); };
     Panel("endBattlePanel")->SetActive(true);
+    CTools::isOnMenu = false;  // in a battle
 
     Coroutine routine = tools->StartCoroutine(tools->EndGame());
     EXPECT_TRUE(world.log().Contains(LogLevel::Info, "游戏结束"));
-    EXPECT_EQ(adverts, std::vector<std::string>{"ShowADOnFinish"});
+    EXPECT_EQ(host->adverts, std::vector<std::string>{"ShowADOnFinish"});
     EXPECT_EQ(ScaleOf("endBattlePanel"), Vector3(1.0f, 1.0f, 1.0f));
     world.StepSeconds(0.1f, kFrame);
     EXPECT_LT(ScaleOf("endBattlePanel").x, 0.8f);
-    EXPECT_TRUE(loads.empty()) << "nothing loads before the panels have closed";
+    EXPECT_FALSE(CTools::isOnMenu) << "nothing loads before the panels have closed";
     RunToEnd(routine);
-    EXPECT_EQ(loads, std::vector<std::string>{"menu"});
+    EXPECT_TRUE(CTools::isOnMenu) << "the loading routine is on its way to the headquarters";
     EXPECT_EQ(menuLoads, 0) << "the loading routine, not a direct switch";
     for (const char* name : {"endBattlePanel", "endBattlePanelLost"}) {
         EXPECT_EQ(ScaleOf(name), Vector3(0.0f, 1.0f, 1.0f)) << name;
         EXPECT_FALSE(Panel(name)->activeSelf()) << name;
     }
+    world.StepSeconds(3.0f, kFrame);
+    EXPECT_EQ(menuLoads, 1);
 }
 
 // ---------------------------------------------------------------- slow motion
@@ -379,7 +385,7 @@ TEST_F(BattleSession, SlowMotionLeavesAPausedGameStillAndCancellingRestoresTheSt
 TEST_F(BattleSession, MultiplayerHasNoSlowMotion) {
     CTools* tools = SpawnController();
     world.Step(kFrame);
-    CTools::isMultiplayerMode = [] { return true; };
+    GameModeManager::gameMode = GameModeType::Multiplayer;
     Coroutine slow = tools->StartCoroutine(tools->SetTimeScale(1.6f, 0.3f));
     EXPECT_FALSE(slow.IsRunning());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);

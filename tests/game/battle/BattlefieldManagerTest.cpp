@@ -2,23 +2,22 @@
 #include "engine/core/Transform.h"
 #include "game/battle/BattlefieldManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
 namespace bw {
 namespace {
 
-class Battlefield : public test::WorldTest {
-protected:
-    void TearDown() override { BattlefieldManager::attachModeController = nullptr; }
-};
+class Battlefield : public test::WorldTest {};
 
 // Stands in for the mode controller the modes attach.
 class ModeStandIn : public Component {};
 
 TEST_F(Battlefield, TheSceneGetsItsModeControllerOnTheSameObject) {
     int attached = 0;
-    BattlefieldManager::attachModeController = [&attached](BattlefieldManager& field) {
+    auto* modes = world.world().Provide<ModeControllerFactory, test::StandInModeControllers>();
+    modes->attach = [&attached](BattlefieldManager& field) {
         ++attached;
         field.gameObject()->AddComponent<ModeStandIn>();
     };
@@ -27,7 +26,7 @@ TEST_F(Battlefield, TheSceneGetsItsModeControllerOnTheSameObject) {
     EXPECT_EQ(attached, 1);
     EXPECT_NE(o->GetComponent<ModeStandIn>(), nullptr);
 
-    BattlefieldManager::attachModeController = nullptr;
+    modes->attach = nullptr;
     EXPECT_NE(world.Spawn("Bare")->AddComponent<BattlefieldManager>(), nullptr) << "no mode, no controller";
 }
 

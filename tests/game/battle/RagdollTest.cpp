@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
+#include "game/persistence/PersistenData.h"
 #include "game/shell/EventManager.h"
 #include "tests/game/battle/TestSpecies.h"
 
@@ -31,13 +32,6 @@ protected:
         SpawnGround();
         world.Step(kStep);
     }
-    void TearDown() override {
-        AnimalBody::isProgressLoaded = nullptr;
-        AnimalBody::addKill = nullptr;
-        AnimalBody::isWalking = nullptr;
-        SpeciesTest::TearDown();
-    }
-
     static Rigidbody* LimbBody(const Ref<Collider>& c) { return c->GetComponent<Rigidbody>(); }
     static std::string NameOf(const Ref<Collider>& c) { return c->gameObject()->name(); }
 };
@@ -190,7 +184,7 @@ TEST_F(Ragdoll, ALivingUnitStandsUpAgainAfterTheRagdollAndTheBlend) {
 
 TEST_F(Ragdoll, AWalkingUnitFadesBackIntoItsWalk) {
     AnimalBody* unit = SpawnUnit(animalName::deer, animalName::deer, 0, 0, factionType::ally);
-    AnimalBody::isWalking = [](const AnimalBody&) { return true; };
+    unit->SetWalking(true);
     world.Step(kStep);
     unit->EnableAnimationAndPlayIdle(true);
     unit->EnableAnimationAndPlayIdle(false);  // the ragdoll ends at once
@@ -281,21 +275,19 @@ TEST_F(Ragdoll, KillsByThePlayersSideCountOnlyWithALoadedProgressRecord) {
         {factionType::none, true, 0},
     };
     for (const Case& c : cases) {
-        int kills = 0;
-        AnimalBody::isProgressLoaded = [&] { return c.loaded; };
-        AnimalBody::addKill = [&] { ++kills; };
+        if (c.loaded)
+            PersistenData::gameData = GameData();
+        else
+            PersistenData::gameData.reset();
         AnimalBody* killer = SpawnUnit(animalName::deer, animalName::crow, -2, 0, c.killerSide);
         AnimalBody* victim = SpawnUnit(animalName::crow, animalName::deer, 0, 0,
                                        c.killerSide == factionType::ally ? factionType::enemy : factionType::ally);
-        victim->GetKilled(killer);
-        EXPECT_EQ(kills, c.counted) << static_cast<int>(c.killerSide) << c.loaded;
+        victim->GetKilled(killer);  // without a progress record nothing is counted, and nothing fails
+        EXPECT_EQ(victim->life(), 0);
+        if (c.loaded) {
+            EXPECT_EQ(PersistenData::gameData->Kills, c.counted) << static_cast<int>(c.killerSide);
+        }
     }
-    AnimalBody::isProgressLoaded = nullptr;
-    AnimalBody::addKill = nullptr;
-    AnimalBody* killer = SpawnUnit(animalName::deer, animalName::crow, -2, 0, factionType::ally);
-    AnimalBody* victim = SpawnUnit(animalName::crow, animalName::deer, 0, 0, factionType::enemy);
-    victim->GetKilled(killer);  // no progress record wired at all: nothing counted, nothing fails
-    EXPECT_EQ(victim->life(), 0);
 }
 
 TEST_F(Ragdoll, TheKillNoticeNamesBothAnimalsInTheFallenSidesColour) {

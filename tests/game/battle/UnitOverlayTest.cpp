@@ -40,11 +40,6 @@ protected:
         unit = SpawnUnit(animalName::deer, animalName::deer, 0, 0, factionType::enemy);
         world.Step(kStep);
     }
-    void TearDown() override {
-        AnimalBody::overlayCamera = nullptr;
-        CTools::overlaySwitchAndNotLoading = nullptr;
-        SpeciesTest::TearDown();
-    }
 
     static const GuiRecorder& Recorder() { return *GuiSystem::Instance().recorder(); }
     static std::vector<GuiDrawCommand> Labels(const std::string& text) { return Recorder().WithText(text); }
@@ -127,10 +122,10 @@ TEST_F(UnitOverlay, NoTextIsDrawnBehindTheCameraWhilePausedOrWithTheOverlayOff) 
     world.Step(kStep);
     EXPECT_EQ(Labels("12").size(), 5u);
 
-    CTools::overlaySwitchAndNotLoading = [] { return false; };
+    CTools::guiState = false;  // the pause menu's overlay switch
     world.Step(kStep);
     EXPECT_TRUE(Labels("12").empty());
-    CTools::overlaySwitchAndNotLoading = nullptr;
+    CTools::guiState = true;
     CTools::isPaused = true;
     world.StepSeconds(0.5f, kStep);
     EXPECT_TRUE(Labels("12").empty());
@@ -143,12 +138,14 @@ TEST_F(UnitOverlay, NoTextIsDrawnBehindTheCameraWhilePausedOrWithTheOverlayOff) 
     EXPECT_TRUE(unit->damageTextList.empty());
 }
 
-TEST_F(UnitOverlay, TextsCanBeProjectedWithTheBattleCamera) {
+TEST_F(UnitOverlay, TextsAreProjectedWithTheMainCameraWhicheverItIs) {
     GameObject* other = world.Spawn("battle camera");
     other->transform()->SetPosition({30, 2, 0});
     other->transform()->SetRotation(Quaternion::Euler(0, -90, 0));
-    auto* battleCamera = other->AddComponent<Camera>();
-    AnimalBody::overlayCamera = [battleCamera] { return battleCamera; };
+    other->AddComponent<Camera>();
+    // The battle camera takes over the tag, as it does when a battle opens.
+    camera->gameObject()->SetTag("Untagged");
+    other->SetTag("MainCamera");
     camera->transform()->SetRotation(Quaternion::Euler(0, 180, 0));  // the main one looks away
     unit->AddDanmageTextList("12", Color::red, 1.0f, 20);
     world.Step(kStep);

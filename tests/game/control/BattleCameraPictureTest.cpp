@@ -10,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "game/GameWiring.h"
 #include "game/battle/AIAnimalController.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
@@ -39,7 +38,6 @@ protected:
         GuiSystem::Instance().SetBackend(std::move(overlay));
         ImGuiUiRenderer::Install();
         Screen::SetSize(kWidth, kHeight);
-        ConnectGameSystems();
     }
     void TearDown() override {
         if (GuiSystem* system = GuiSystem::Find()) system->SetBackend(nullptr);
@@ -81,7 +79,7 @@ TEST_F(BattleCameraPictureTest, ThePossessedUnitStandsInTheMiddleOfTheViewWithIt
     MobilePhoneUI::phoneMode = true;
     controls::BuildMobilePhoneUI(canvas->transform());
 
-    Transform* cameraTransform = AnimalPlacer::createBattleCamera();
+    Transform* cameraTransform = AnimalPlacer::CreateBattleCamera();
     ASSERT_NE(cameraTransform, nullptr);
     cameraTransform->SetPosition({6.0f, 5.0f, -12.0f});
     cameraTransform->LookAt(Vector3(0.0f, 1.0f, 4.0f));

@@ -22,7 +22,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameWiring.h"
 #include "game/battle/AIAnimalController.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/BattlefieldManager.h"
@@ -30,8 +29,10 @@
 #include "game/control/ControllersManager.h"
 #include "game/control/GameplayCamera.h"
 #include "game/control/MobilePhoneUI.h"
+#include "game/core/HostBridge.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/localization/Language.h"
+#include "support/StandIns.h"
 #include "tests/game/battle/FightFixture.h"
 
 #include <gtest/gtest.h>
@@ -52,18 +53,13 @@ protected:
     void SetUp() override {
         test::FightTest::SetUp();
         Screen::SetSize(800, 600);
-        ConnectGameSystems();
         tools = world.Spawn("CTools")->AddComponent<CTools>();
         controls::ConfigureController(*tools);
-    }
-    void TearDown() override {
-        CTools::callHostMethod = nullptr;
-        test::FightTest::TearDown();
     }
 
     // The battle camera as a placement makes it, standing at `position` looking along +z.
     GameplayCamera* MakeCamera(Vector3 position = {0.0f, 3.0f, -6.0f}) {
-        Transform* made = AnimalPlacer::createBattleCamera ? AnimalPlacer::createBattleCamera() : nullptr;
+        Transform* made = AnimalPlacer::CreateBattleCamera();
         if (!made) return nullptr;
         made->SetPosition(position);
         made->SetRotation(Quaternion::Euler(10.0f, 0.0f, 0.0f));
@@ -403,7 +399,7 @@ private:
 };
 
 TEST_F(BattleCameraTest, ThePlacersCameraResetsTheSessionBeforeTheArmiesArrive) {
-    BattlefieldManager::attachModeController = nullptr;
+    world.world().Provide<ModeControllerFactory, test::StandInModeControllers>();  // the placer below is the mode
     CTools::fightStarted = true;  // left over from an earlier battle
     GameObject* field = world.Spawn("Battlefield");
     auto* anchors = field->AddComponent<BattlefieldManager>();
@@ -460,11 +456,19 @@ TEST_F(PhoneOverlayTest, EveryThirdPressOfTheChangeButtonAsksForAnAdvertAndEachS
     MakeCamera();
     AnimalBody* a = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
     AnimalBody* b = Spawn(animalName::fox, animalName::fox, factionType::ally, 3.0f, 0.0f);
-    std::vector<int> advertsAt;
-    int presses = 0;
-    CTools::callHostMethod = [&](std::string_view method) {
-        if (method == "ADShowTable") advertsAt.push_back(presses);
+    // The host's calls, with the press each came on.
+    struct Host final : HostBridge {
+        std::vector<int> advertsAt;
+        const int* presses = nullptr;
+        void FireAdvertTrigger(std::string_view) override {}
+        void CallHostMethod(std::string_view method) override {
+            if (method == "ADShowTable") advertsAt.push_back(*presses);
+        }
     };
+    int presses = 0;
+    Host* host = world.world().Provide<HostBridge, Host>();
+    host->presses = &presses;
+    const std::vector<int>& advertsAt = host->advertsAt;
     world.StepFrames(3, kFrame);
     ASSERT_EQ(GameplayCamera::Possessed(), a);
 
@@ -501,11 +505,11 @@ TEST_F(PhoneOverlayTest, TheStickAddsToTheMovementAxesWhileHeldAndTheAttackButto
     EXPECT_TRUE(unit->isAttacking());
 
     overlay->SetActive(false);
-    EXPECT_FALSE(static_cast<bool>(ControllersManager::touchJoystick)) << "a hidden overlay feeds nothing";
+    EXPECT_FALSE(MobilePhoneUI::ActiveJoystick().has_value()) << "a hidden overlay feeds nothing";
     overlay->SetActive(true);
-    ASSERT_TRUE(static_cast<bool>(ControllersManager::touchJoystick));
+    EXPECT_TRUE(MobilePhoneUI::ActiveJoystick().has_value());
     StaticReset::RunAll();
-    EXPECT_FALSE(static_cast<bool>(ControllersManager::touchJoystick)) << "the reset between sessions clears the hook";
+    EXPECT_FALSE(MobilePhoneUI::ActiveJoystick().has_value()) << "the reset between sessions forgets the overlay";
 }
 
 }  // namespace

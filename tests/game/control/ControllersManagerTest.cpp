@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -5,6 +6,8 @@
 #include "game/battle/CTools.h"
 #include "game/control/ControllersManager.h"
 #include "game/control/GamepadRumble.h"
+#include "game/control/MobilePhoneUI.h"
+#include "game/control/TouchJoystick.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +19,19 @@ namespace {
 
 class InputFacade : public test::UiTest {
 protected:
-    void TearDown() override {
-        ControllersManager::touchJoystick = nullptr;
-        CTools::rumble = nullptr;
+    // The phone overlay's stick held at `value`, or no overlay shown.
+    void JoystickAt(std::optional<Vector2> value) {
+        if (!overlay_) {
+            GameObject* object = world.Spawn("MobilePhoneUI");
+            overlay_ = object->AddComponent<MobilePhoneUI>();
+            overlay_->EtcJoystick = world.Spawn("Joystick", object)->AddComponent<TouchJoystick>();
+        }
+        overlay_->gameObject()->SetActive(value.has_value());
+        if (value) overlay_->EtcJoystick->HoldAt(*value);
     }
 
-    void JoystickAt(std::optional<Vector2> value) {
-        ControllersManager::touchJoystick = [value] { return value; };
-    }
+private:
+    Ref<MobilePhoneUI> overlay_;
 };
 
 // ---------------------------------------------------------------- movement and look
@@ -54,7 +62,7 @@ TEST_F(InputFacade, MovementAddsTheJoystickAndStaysWithinOne) {
         EXPECT_NEAR(ControllersManager::GetMouseMoveH(), c.horizontal, 1e-5f) << static_cast<int>(c.key) << " " << c.stick;
         EXPECT_NEAR(ControllersManager::GetMouseMove(), c.vertical, 1e-5f) << static_cast<int>(c.key) << " " << c.stick;
     }
-    ControllersManager::touchJoystick = nullptr;
+    JoystickAt(std::nullopt);
     input.ReleaseAllKeys();
     input.SetGamepadAxis(pad, GamepadAxis::LeftX, 0.5f);
     world.StepFrames(40);
@@ -291,8 +299,8 @@ TEST_F(InputFacade, RumbleRequestsReachEveryConnectedPad) {
         EXPECT_EQ(dealt.highFrequency, 0.0f);
     }
 
-    ASSERT_TRUE(CTools::rumble) << "the battle's requests come through the rumble";
-    CTools::rumble(CTools::FrequencyType::lowFrequency, 0.15f);
+    // The battle's requests reach the gamepads through the game's rumble service.
+    CTools::Rumble(CTools::FrequencyType::lowFrequency, 0.15f);
     ASSERT_EQ(input.rumbles().size(), 6u);
     EXPECT_GT(input.rumbles().back().lowFrequency, 0.0f);
     EXPECT_FLOAT_EQ(input.rumbles().back().seconds, 0.15f);

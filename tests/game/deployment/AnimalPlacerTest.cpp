@@ -4,11 +4,14 @@
 #include "content/ContentRegistration.h"
 #include "content/species/SpeciesCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
@@ -27,6 +30,7 @@
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SavedSettings.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,18 @@ public:
     std::vector<AnimalBody*> enemies;
 };
 
+// Stands in for the battle camera's template: notes how many placements had run when it was made.
+class CameraProbe : public Component {
+public:
+    CameraProbe() = default;
+    CameraProbe(const CameraProbe&) = default;
+    static inline const BattlePlacer* placer = nullptr;
+    static inline int placementsSeen = -1;
+
+protected:
+    void Awake() override { placementsSeen = placer ? placer->placements : -1; }
+};
+
 class Placement : public test::WorldTest {
 protected:
     void SetUp() override {
@@ -64,13 +80,10 @@ protected:
         species::SpeciesCatalogue::Register();
         PersistenData::settings = SavedSettings{};
         PersistenData::myAnimals.clear();
+        // The placers here are tested alone, without a mode controller on the battlefield.
+        world.world().Provide<ModeControllerFactory, test::StandInModeControllers>();
     }
-    void TearDown() override {
-        Catalogue::SetBuilder(previous_);
-        AnimalPlacer::setScreenFade = nullptr;
-        AnimalPlacer::createBattleCamera = nullptr;
-        AnimalPlacer::uiRoot = nullptr;
-    }
+    void TearDown() override { Catalogue::SetBuilder(previous_); }
 
     // A battlefield: the manager with its two anchors facing each other along z, 30 apart.
     template <class Placer = AnimalPlacer>
@@ -373,17 +386,17 @@ TEST_F(Placement, ClearPlacedUnitsRemovesThePlayersUnitsSoTheyCanBePlacedAgain) 
 
 TEST_F(Placement, OpeningTheSceneClearsTheFadePlacesTheArmiesAndAimsTheCamera) {
     AnimalPlacer::gameEnded = true;
-    std::vector<float> fades;
-    AnimalPlacer::setScreenFade = [&](float alpha) { fades.push_back(alpha); };
-    Transform* camera = nullptr;
-    int placementsWhenCameraMade = -1;
-    BattlePlacer* placer = nullptr;
-    AnimalPlacer::createBattleCamera = [&] {
-        placementsWhenCameraMade = placer ? placer->placements : -1;
-        camera = world.Spawn("battleCamera")->transform();
-        return camera;
-    };
-    placer = SpawnBattlefield<BattlePlacer>();
+    GameObject* canvas = world.Spawn("Canvas");
+    canvas->AddComponent<Canvas>();
+    Image* screen = world.Spawn("fadeScreen", canvas)->AddComponent<Image>();
+    screen->SetColor(Color::black);
+    CTools* tools = world.Spawn("CTools")->AddComponent<CTools>();
+    GameObject* lens = GameObject::CreateTemplate("battleCamera");
+    lens->AddComponent<CameraProbe>();
+    tools->gameCamera = lens;
+    CameraProbe::placementsSeen = -1;
+    BattlePlacer* placer = SpawnBattlefield<BattlePlacer>();
+    CameraProbe::placer = placer;
     Own(animalName::horse, animalName::horse, 1);
     Deploy(animalName::horse, animalName::horse, {0.0f, 0.0f, 0.0f});
     SetWaves({Wave(ArmyPlaceType::standard, {animalName::panther})});
@@ -391,9 +404,11 @@ TEST_F(Placement, OpeningTheSceneClearsTheFadePlacesTheArmiesAndAimsTheCamera) {
     world.Step();
 
     EXPECT_FALSE(AnimalPlacer::gameEnded);
-    EXPECT_EQ(fades, std::vector<float>{0.0f});
-    ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(placementsWhenCameraMade, 0) << "the camera exists before the armies come";
+    auto* probe = FindObjectOfType<CameraProbe>();
+    ASSERT_NE(probe, nullptr);
+    Transform* camera = probe->transform();
+    EXPECT_TRUE(probe->gameObject()->CompareTag("MainCamera"));
+    EXPECT_EQ(CameraProbe::placementsSeen, 0) << "the camera exists before the armies come";
     EXPECT_EQ(placer->placements, 1);
     EXPECT_EQ(placer->allies.size(), 1u);
     EXPECT_EQ(placer->enemies.size(), 1u);
@@ -401,6 +416,9 @@ TEST_F(Placement, OpeningTheSceneClearsTheFadePlacesTheArmiesAndAimsTheCamera) {
     ExpectNear(camera->position(), {8.0f, 5.0f, -23.0f}, "camera");
     const Vector3 target = anchor2->position() + Vector3::up;
     EXPECT_GT(Vector3::Dot(camera->forward(), (target - camera->position()).normalized()), 0.9999f);
+    world.StepSeconds(0.3f, 0.01f);
+    EXPECT_EQ(screen->color().a, 0.0f) << "the black screen has faded away";
+    CameraProbe::placer = nullptr;
 }
 
 TEST_F(Placement, TheBasePlacementOnlyWarns) {

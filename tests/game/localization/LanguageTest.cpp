@@ -490,23 +490,17 @@ TEST_F(LanguageTest, AValueWithoutAColumnReadsEnglish) {
     }
 }
 
-TEST_F(LanguageTest, SettingTheLanguageSyncsTheSelectorThenRaisesLanguageUpdated) {
+TEST_F(LanguageTest, SettingTheLanguageStoresItThenRaisesLanguageUpdated) {
     world.Spawn("EventSystem")->AddComponent<EventManager>();
     std::vector<std::string> calls;
-    Language::languageSelectorSync = [&](LanguageType value) {
-        calls.push_back("selector " + NameOf(value) + " while " + NameOf(Language::languageType));
-    };
     const EventListener listener =
         MakeEventListener([&] { calls.push_back("event " + NameOf(Language::currentlanguage())); });
     EventManager::addEvent("LanguageUpdated", listener);
 
     Language::currentlanguage(LanguageType::russian);
     EXPECT_EQ(Language::currentlanguage(), LanguageType::russian);
-    EXPECT_EQ(calls, (std::vector<std::string>{"selector russian while russian", "event russian"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"event russian"}));
     EXPECT_EQ(Language::GetText("back"), "Назад");
-
-    // Without a selector the language still changes and the event is still raised.
-    Language::languageSelectorSync = nullptr;
     calls.clear();
     Language::currentlanguage(LanguageType::italian);
     EXPECT_EQ(calls, (std::vector<std::string>{"event italian"}));
@@ -518,20 +512,15 @@ TEST_F(LanguageTest, SettingTheLanguageWithoutABusStillStoresIt) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "EventManager"));
 }
 
-TEST_F(LanguageTest, ResetGoesBackToEnglishWithoutASelector) {
-    int synced = 0;
-    Language::languageSelectorSync = [&](LanguageType) { ++synced; };
+TEST_F(LanguageTest, ResetGoesBackToEnglish) {
     Language::languageType = LanguageType::japanese;
     Language::ResetStatics();
     EXPECT_EQ(Language::currentlanguage(), LanguageType::english);
-    Language::currentlanguage(LanguageType::spanish);
-    EXPECT_EQ(synced, 0);
 
     // The engine's reset path, which runs between tests and runs, does the same.
-    Language::languageSelectorSync = [&](LanguageType) { ++synced; };
+    Language::currentlanguage(LanguageType::spanish);
     StaticReset::RunAll();
     EXPECT_EQ(Language::languageType, LanguageType::english);
-    EXPECT_FALSE(Language::languageSelectorSync);
 }
 
 }  // namespace

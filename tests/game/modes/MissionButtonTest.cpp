@@ -3,6 +3,7 @@
 // pressed, and the cut-scene button's way back to the headquarters.
 #include "game/catalogue/MaterialType.h"
 #include "game/modes/LevelStarter.h"
+#include "support/StandIns.h"
 #include "tests/game/modes/ModeScene.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,7 @@ TEST_F(MissionButton, TheBasePrizeShrinksForEachMissionBehindTheProgress) {
 }
 
 TEST_F(MissionButton, WithoutADeployedArmyItOnlyTellsThePlayer) {
-    std::vector<std::string> adverts;
-    CTools::fireAdvertTrigger = [&adverts](std::string_view t) { adverts.emplace_back(t); };
+    auto* host = world.world().Provide<HostBridge, test::RecordingHost>();
     LevelStarter* mission = Mission(1, {Wave(animalName::goat, 1)});
     mission->gameObject()->SetActive(true);
     mission->PressButton();
@@ -106,14 +106,13 @@ TEST_F(MissionButton, WithoutADeployedArmyItOnlyTellsThePlayer) {
     EXPECT_TRUE(Loads().empty());
     EXPECT_FALSE(LevelStarter::isStarting);
     EXPECT_TRUE(GameModeManager::waves.empty());
-    EXPECT_EQ(adverts, std::vector<std::string>{"ShowADOnBack"});
+    EXPECT_EQ(host->adverts, std::vector<std::string>{"ShowADOnBack"});
 }
 
 TEST_F(MissionButton, PressingStoresTheBattleAndLoadsItsFieldOnceHalfASecondLater) {
     PersistenData::gameData->CampaignProgresses(4);
     DeployArmy(animalName::wolf, 1);
-    int menusClosed = 0;
-    CTools::closeAllMenus = [&menusClosed] { ++menusClosed; };
+    auto* headquarters = world.world().Provide<HeadquartersLink, test::StandInHeadquarters>();
     LevelStarter* mission = Mission(2, {Wave(animalName::goat, 2), Wave(animalName::deer, 1)});
     mission->musicIndex = 3;
     mission->playerSpawnPos = 1;
@@ -129,7 +128,7 @@ TEST_F(MissionButton, PressingStoresTheBattleAndLoadsItsFieldOnceHalfASecondLate
     EXPECT_EQ(GameModeManager::musicIndex, 3);
     EXPECT_EQ(GameModeManager::levelIndex, 2);
     EXPECT_EQ(GameModeManager::winPrizeSP, 3) << "two missions behind: 8 / 2 - 2 + 1";
-    EXPECT_EQ(menusClosed, 1);
+    EXPECT_EQ(headquarters->menusClosed, 1);
 
     world.StepSeconds(0.45f, kDt);
     EXPECT_TRUE(Loads().empty()) << "the load waits half a second";

@@ -1,6 +1,6 @@
 // A headless headquarters-and-battle world for the mode suites: the game's own species, a session
 // controller with the battle effects and map names, the event bus, the storage service on the
-// test's own data folder with fresh records, the game's wiring, and a battlefield built on demand.
+// test's own data folder with fresh records, the game's services, and a battlefield built on demand.
 // The maps' scene names are ones no content registers, so a requested load gives the current scene
 // back.
 #pragma once
@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Text.h"
-#include "game/GameWiring.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
@@ -51,32 +50,10 @@ protected:
         for (std::string& scene : tools->maps) scene = MapScene(scene);
         world.Spawn("PersistenData")->AddComponent<PersistenData>();
         StartFresh();
-        ConnectGameSystems();
-        // Headless: no overlay, no battle camera, no loading indicator. The modes must not need them.
-        AnimalPlacer::setScreenFade = nullptr;
-        AnimalPlacer::uiRoot = nullptr;
-        AnimalPlacer::createBattleCamera = nullptr;
-        PersistenData::loadingIndicator = {};
-        CTools::overlaySwitchAndNotLoading = nullptr;
+        // Headless: no overlay and no battle camera template. The modes must not need them.
         world.Step(kDt);
         // The controller starts in Chinese; the expected texts below are the English ones.
         Language::currentlanguage(LanguageType::english);
-    }
-    void TearDown() override {
-        AnimalBody::isProgressLoaded = nullptr;
-        AnimalBody::addKill = nullptr;
-        CTools::isMultiplayerMode = nullptr;
-        CTools::startLoadLevel = nullptr;
-        CTools::overlaySwitchAndNotLoading = nullptr;
-        AnimalPlacer::setScreenFade = nullptr;
-        AnimalPlacer::uiRoot = nullptr;
-        AnimalPlacer::createBattleCamera = nullptr;
-        AnimalBody::possessedUnit = nullptr;
-        AnimalBody::lockOnHitTarget = nullptr;
-        CTools::closeAllMenus = nullptr;
-        CTools::fireAdvertTrigger = nullptr;
-        BattlefieldManager::attachModeController = nullptr;
-        SaveTestWorld::TearDown();
     }
 
     static constexpr int32_t Id(animalName species) { return static_cast<int32_t>(species); }

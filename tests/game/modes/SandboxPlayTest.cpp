@@ -3,8 +3,9 @@
 // battle under SandboxMode that pays nothing and counts nothing.
 #include "engine/ui/Button.h"
 #include "game/modes/SandboxLevel.h"
-#include "game/modes/SandboxMenuHooks.h"
+#include "game/modes/SandboxMenu.h"
 #include "game/modes/SandboxMode.h"
+#include "support/StandIns.h"
 #include "tests/game/modes/ModeScene.h"
 
 #include <gtest/gtest.h>
@@ -16,27 +17,24 @@ namespace bw {
 namespace {
 
 // What the sandbox menu would do with the entries' calls.
-struct StandInMenu {
+struct StandInMenu final : SandboxMenu {
     std::vector<std::string> calls;
     bool editorOpen = false;
     bool editEnabled = false;
-    StandInMenu() {
-        SandboxMenuHooks::DisableSandboxLevelButtons = [this] { calls.emplace_back("disable"); };
-        SandboxMenuHooks::EnableSandboxLevelButtons = [this](bool editable) {
-            calls.emplace_back("enable");
-            editEnabled = editable;
-        };
-        SandboxMenuHooks::IsLevelEditorOpen = [this] { return editorOpen; };
-        SandboxMenuHooks::CloseLevelEditorPanel = [this] {
-            calls.emplace_back("close editor");
-            editorOpen = false;
-        };
-        SandboxMenuHooks::CloseDeleteSBLevelWindow = [this] {
-            calls.emplace_back("close delete");
-            SandboxLevel::selectedLevel(nullptr);
-        };
+    void DisableSandboxLevelButtons() override { calls.emplace_back("disable"); }
+    void EnableSandboxLevelButtons(bool editable) override {
+        calls.emplace_back("enable");
+        editEnabled = editable;
     }
-    ~StandInMenu() { SandboxMenuHooks::Reset(); }
+    bool IsLevelEditorOpen() override { return editorOpen; }
+    void CloseLevelEditorPanel() override {
+        calls.emplace_back("close editor");
+        editorOpen = false;
+    }
+    void CloseDeleteSBLevelWindow() override {
+        calls.emplace_back("close delete");
+        SandboxLevel::selectedLevel(nullptr);
+    }
 };
 
 class SandboxPlay : public test::ModeScene {
@@ -89,7 +87,7 @@ TEST_F(SandboxPlay, AnEntryShowsItsLevelAndTakesItsWavesMapAndMusic) {
 }
 
 TEST_F(SandboxPlay, SelectionSwapsTheLooksAndSetsTheMenusButtons) {
-    StandInMenu menu;
+    StandInMenu& menu = *world.world().Provide<SandboxMenu, StandInMenu>();
     const Color red(0.8f, 0.1f, 0.1f, 1.0f);
     SandboxLevel* a = Entry("a", red);
     SandboxLevel* b = Entry("b", Color::white);
@@ -110,7 +108,7 @@ TEST_F(SandboxPlay, SelectionSwapsTheLooksAndSetsTheMenusButtons) {
 }
 
 TEST_F(SandboxPlay, PressingAnEntryClosesTheEditorAndTheDeleteQuestionThenSelectsIt) {
-    StandInMenu menu;
+    StandInMenu& menu = *world.world().Provide<SandboxMenu, StandInMenu>();
     SandboxLevel* a = Entry("a", Color::white);
     SandboxLevel* b = Entry("b", Color::white);
     SandboxLevel::selectedLevel(a);
@@ -125,8 +123,7 @@ TEST_F(SandboxPlay, PressingAnEntryClosesTheEditorAndTheDeleteQuestionThenSelect
 }
 
 TEST_F(SandboxPlay, PlayingNeedsAnArmyAndStartsOneLoad) {
-    int menusClosed = 0;
-    CTools::closeAllMenus = [&menusClosed] { ++menusClosed; };
+    auto* headquarters = world.world().Provide<HeadquartersLink, test::StandInHeadquarters>();
     SandboxLevel* entry = Entry("entry", Color::white);
     entry->playerSpawnPos = 1;
     entry->SetLevelData(Level({Wave(animalName::goat, 2), Wave(animalName::deer, 1)}));
@@ -142,7 +139,7 @@ TEST_F(SandboxPlay, PlayingNeedsAnArmyAndStartsOneLoad) {
     entry->PlayLevel();
     entry->PlayLevel();
     EXPECT_EQ(Loads(), std::vector<std::string>{MapScene("ring")});
-    EXPECT_EQ(menusClosed, 1);
+    EXPECT_EQ(headquarters->menusClosed, 1);
     EXPECT_EQ(GameModeManager::gameMode, GameModeType::Sandbox);
     EXPECT_EQ(GameModeManager::waves, entry->waves);
     EXPECT_EQ(Ondata::currentWave, 0);

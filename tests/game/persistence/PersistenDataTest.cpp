@@ -5,6 +5,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
+#include "game/persistence/LoadingIndicator.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
 #include "game/persistence/SaveTestWorld.h"
@@ -237,15 +238,18 @@ TEST_F(Storage, LoadingRaisesMoneyUpdated) {
 
 TEST_F(Storage, SaveWithLoadingWaitsForTheIndicatorOnScreenThenShowsItsOwn) {
     StartFresh();
-    int framesLoading = 3;
-    std::vector<std::string> calls;
-    PersistenData::loadingIndicator.isLoading = [&] { return framesLoading > 0; };
-    PersistenData::loadingIndicator.StartLoading = [&] {
-        calls.push_back(FileExists(ProgressPath()) ? "start after save" : "start");
+    struct Indicator final : LoadingIndicator {
+        int framesLoading = 3;
+        std::vector<std::string> calls;
+        std::string progressPath;
+        bool IsLoading() override { return framesLoading > 0; }
+        void StartLoading() override { calls.push_back(FileExists(progressPath) ? "start after save" : "start"); }
+        void LoadingFinish() override { calls.push_back(FileExists(progressPath) ? "finish after save" : "finish"); }
     };
-    PersistenData::loadingIndicator.LoadingFinish = [&] {
-        calls.push_back(FileExists(ProgressPath()) ? "finish after save" : "finish");
-    };
+    auto* indicator = world.world().Provide<LoadingIndicator, Indicator>();
+    indicator->progressPath = ProgressPath();
+    int& framesLoading = indicator->framesLoading;
+    std::vector<std::string>& calls = indicator->calls;
     auto* service = world.Spawn("PersistenData")->AddComponent<PersistenData>();
     Coroutine save = service->StartCoroutine(service->SaveWithLoading(true));
     for (int frame = 0; frame < 3; ++frame) {
@@ -260,9 +264,13 @@ TEST_F(Storage, SaveWithLoadingWaitsForTheIndicatorOnScreenThenShowsItsOwn) {
 
 TEST_F(Storage, SaveWithoutLoadingSavesAtOnceAndLeavesTheIndicatorAlone) {
     StartFresh();
-    bool touched = false;
-    PersistenData::loadingIndicator.isLoading = [&] { return true; };
-    PersistenData::loadingIndicator.StartLoading = [&] { touched = true; };
+    struct Indicator final : LoadingIndicator {
+        bool touched = false;
+        bool IsLoading() override { return true; }
+        void StartLoading() override { touched = true; }
+        void LoadingFinish() override { touched = true; }
+    };
+    const bool& touched = world.world().Provide<LoadingIndicator, Indicator>()->touched;
     auto* service = world.Spawn("PersistenData")->AddComponent<PersistenData>();
     Coroutine save = service->StartCoroutine(service->SaveWithLoading(false));
     EXPECT_FALSE(save.IsRunning());

@@ -28,10 +28,7 @@ protected:
     };
 
     void SetUp() override { previousCatalogue_ = Catalogue::builder(); }
-    void TearDown() override {
-        Catalogue::SetBuilder(previousCatalogue_);
-        PersistenData::loadingIndicator = {};
-    }
+    void TearDown() override { Catalogue::SetBuilder(previousCatalogue_); }
 
     // Rows for the listed species; every other row is empty.
     void UseCatalogue(std::initializer_list<Species> rows) {

@@ -4,14 +4,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
-#include "game/GameWiring.h"
 #include "game/localization/Language.h"
 #include "game/modes/GameModeManager.h"
 #include "game/shell/QualityManager.h"
+#include "support/StandIns.h"
 #include "tests/game/shell/PauseMenuFixture.h"
 
 #include <gmock/gmock.h>
@@ -49,8 +50,7 @@ TEST_F(PauseMenu, OpeningFreezesTheGameAndFocusesResumeClosingLetsItGoOn) {
 }
 
 TEST_F(PauseMenu, TheHeadquartersHasNoWayBackAndMultiplayerKeepsTheClockRunning) {
-    ConnectGameSystems();
-    CTools::hasHeadquartersCamera = [] { return true; };
+    world.world().Provide<HeadquartersLink, test::StandInHeadquarters>();
     GameModeManager::gameMode = GameModeType::Multiplayer;
     CTools::setPauseLCLState(true);
     EXPECT_FALSE(Child("goToMenu")->activeSelf());
@@ -58,7 +58,6 @@ TEST_F(PauseMenu, TheHeadquartersHasNoWayBackAndMultiplayerKeepsTheClockRunning)
     EXPECT_FALSE(CTools::timeStopped());
     CTools::setPauseLCLState(false);
     GameModeManager::Reset();
-    CTools::isMultiplayerMode = nullptr;
 }
 
 TEST_F(PauseMenu, ASlowMotionHoldsStillWhilePausedAndGoesOnAfterwards) {
@@ -78,6 +77,7 @@ TEST_F(PauseMenu, ASlowMotionHoldsStillWhilePausedAndGoesOnAfterwards) {
 }
 
 TEST_F(PauseMenu, TheWayBackClosesTheMenuAndFadesTheMusicOut) {
+    SceneManager::RegisterScene("menu", [](Scene&) { GameObject::Create("MenuRoot"); });
     tools->musics.push_back({AudioClip::Create("track", 44100 * 4, 1, 44100), "track"});
     tools->PlayMusic(0);
     CTools::setPauseLCLState(true);
@@ -132,7 +132,7 @@ TEST_F(PauseMenu, ALoadingClosingAMenuNotOpenedInThisSceneKeepsTheChosenVolumes)
     CTools::audioSource()->SetVolume(0.28f);
     ASSERT_FLOAT_EQ(musicSlider()->value(), 1.0f) << "the panel's own value, never shown to the player";
 
-    CTools::closePauseMenu();  // as every loading does first
+    CTools::setPauseLCLState(false);  // as every loading does first
     EXPECT_FLOAT_EQ(PersistenData::settings->musicVolume, 0.28f);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.5f);
     EXPECT_FLOAT_EQ(CTools::audioSource()->volume(), 0.28f);
@@ -192,9 +192,10 @@ TEST_F(PauseMenu, TheSwitchesReachTheSessionAndTheLanguageListFollowsTheLanguage
     EXPECT_FALSE(CTools::guiEnabled()) << "no overlay while loading";
     CTools::loadingState = false;
 
-    // The controller's start set Chinese; the list shows it and the captions are Chinese.
-    EXPECT_EQ(languageList()->value(), static_cast<int>(LanguageType::chinese));
+    // The controller's start set Chinese; the list shows it once the menu opens, and the captions are
+    // Chinese.
     CTools::setPauseLCLState(true);
+    EXPECT_EQ(languageList()->value(), static_cast<int>(LanguageType::chinese));
     Text* title = Part<Text>("title");
     Text* hint = Part<Text>("CONTROLS/c_tab");
     EXPECT_EQ(title->text(), Language::GetText("pause"));

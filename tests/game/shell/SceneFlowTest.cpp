@@ -5,12 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
+#include "game/core/HeadquartersLink.h"
 #include "game/shell/ButtonReturn.h"
 #include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
@@ -26,7 +28,8 @@ namespace {
 
 constexpr float kFrame = 0.01f;
 
-// A small overlay as a scene carries it: the screen fade, the loading panel and the cut-scene bars.
+// A small overlay as a scene carries it: the screen fade, the loading panel, the cut-scene bars and
+// a closed pause panel.
 GameObject* BuildOverlay(Color fade) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -44,8 +47,26 @@ GameObject* BuildOverlay(Color fade) {
         RectTransform::Of(bar)->SetAnchoredPosition(Vector2(12.0f, 0.0f));
     }
     bars->SetActive(false);
+    GameObject* pause = GameObject::Create("PausePanel");
+    pause->transform()->SetParent(canvas->transform(), false);
+    pause->SetActive(false);
     return canvas;
 }
+
+// The headquarters as the scene flow reaches it, noting each call with what the flow had done so far:
+// its menu enabled again means the pause menu was closed.
+struct FlowHeadquarters final : HeadquartersLink {
+    std::vector<std::string>* events = nullptr;
+    void CloseAllMenus() override {}
+    bool HasHeadquartersCamera() override { return false; }
+    void SetMenuEnabled(bool enabled) override {
+        if (enabled) events->emplace_back("pause");
+    }
+    void SetLoading(bool loading) override {
+        if (loading && CTools::musicFading) events->emplace_back("music");
+        events->emplace_back(loading ? "hq hides" : "hq shows");
+    }
+};
 
 class SceneFlow : public test::WorldTest {
 protected:
@@ -60,17 +81,7 @@ protected:
         });
         world.Spawn("EventManager")->AddComponent<EventManager>();
         controller = world.Spawn("CTools")->AddComponent<CTools>();
-        CTools::fadeOutMusic = [this](float seconds) {
-            events.push_back("music");
-            musicFade = seconds;
-        };
-        CTools::closePauseMenu = [this] { events.push_back("pause"); };
-        CTools::headquartersLoading = [this](bool loading) { events.push_back(loading ? "hq hides" : "hq shows"); };
-    }
-    void TearDown() override {
-        CTools::fadeOutMusic = nullptr;
-        CTools::closePauseMenu = nullptr;
-        CTools::headquartersLoading = nullptr;
+        world.world().Provide<HeadquartersLink, FlowHeadquarters>()->events = &events;
     }
 
     static Image* FadeScreen() {
@@ -84,7 +95,6 @@ protected:
 
     CTools* controller = nullptr;
     std::vector<std::string> events;
-    float musicFade = 0.0f;
 };
 using SceneFlowTest = SceneFlow;
 
@@ -112,7 +122,6 @@ TEST_F(SceneFlowTest, ALoadingClosesThePauseFadesMusicAndScreenShowsThePanelThen
         if (GameObject::Find("BattleRoot")) arrived = t;
     }
     EXPECT_EQ(events, (std::vector<std::string>{"pause", "music", "hq hides", "hq shows"}));
-    EXPECT_FLOAT_EQ(musicFade, 1.0f);
     EXPECT_NEAR(black, 0.10f, 0.015f) << "the sixth of six steps 0.02 s apart";
     EXPECT_NEAR(panel, 0.12f, 0.015f) << "once the last step has been shown";
     // 0.2 s with the panel, the load itself, 0.2 s once it is ready.
@@ -177,17 +186,14 @@ TEST_F(SceneFlowTest, ALoadingOfAMissingSceneGivesTheCurrentSceneBack) {
     EXPECT_EQ(FadeScreen()->color(), Color::clear) << "uncovered again";
 }
 
-TEST_F(SceneFlowTest, AMissingSceneGoesToItsStandInWhenOneIsSet) {
-    std::vector<std::string> asked;
-    CTools::onMissingScene = [&asked](std::string_view name) { asked.emplace_back(name); };
+TEST_F(SceneFlowTest, TheWayBackToAHeadquartersTheBuildLacksEndsTheGame) {
     BuildOverlay(Color::clear);
     world.Step(kFrame);
-    CTools::LoadLevelAsync("nowhere");
-    CTools::LoadLevelAsync("flowBattle");  // a scene the game has still loads
-    world.StepSeconds(1.0f, kFrame);
-    CTools::onMissingScene = nullptr;
-    EXPECT_EQ(asked, std::vector<std::string>{"nowhere"});
-    EXPECT_NE(GameObject::Find("BattleRoot"), nullptr);
+    SceneManager::UnregisterScene("menu");
+    CTools::LoadLevelAsync("menu");
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_FALSE(CTools::loadingState);
+    EXPECT_TRUE(events.empty()) << "no loading starts";
 }
 
 TEST_F(SceneFlowTest, TheReturnButtonLoadsTheMenuOnceAndOutlivesItsComponent) {

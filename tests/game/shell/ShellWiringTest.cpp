@@ -1,6 +1,6 @@
-// The scene flow as the rest of the game reaches it once the systems are connected: the battle's
-// opening fade, the HUD's overlay root, the overlays hidden while loading, saves shown as loadings,
-// and the solid boxes of the unit overlays.
+// The scene flow as the rest of the game reaches it: the battle's opening fade, the HUD's overlay
+// root, the overlays hidden while loading, saves shown as loadings through the game's loading
+// indicator service, and the solid boxes of the unit overlays.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiRecorder.h"
@@ -8,12 +8,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/GameWiring.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+#include "game/core/GameServices.h"
 #include "game/deployment/AnimalPlacer.h"
-#include "game/persistence/PersistenData.h"
+#include "game/persistence/LoadingIndicator.h"
 #include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
@@ -31,22 +31,6 @@ protected:
     void SetUp() override {
         world.Spawn("EventManager")->AddComponent<EventManager>();
         world.Spawn("CTools")->AddComponent<CTools>();
-        ConnectGameSystems();
-    }
-    void TearDown() override {
-        // Every hook ConnectGameSystems sets, so none outlives the test.
-        AnimalBody::isProgressLoaded = nullptr;
-        AnimalBody::addKill = nullptr;
-        AnimalBody::possessedUnit = nullptr;
-        AnimalBody::lockOnHitTarget = nullptr;
-        CTools::isMultiplayerMode = nullptr;
-        CTools::startLoadLevel = nullptr;
-        CTools::overlaySwitchAndNotLoading = nullptr;
-        BattlefieldManager::attachModeController = nullptr;
-        AnimalPlacer::createBattleCamera = nullptr;
-        AnimalPlacer::setScreenFade = nullptr;
-        AnimalPlacer::uiRoot = nullptr;
-        PersistenData::loadingIndicator = {};
     }
     Image* Overlay(Color fade) {
         GameObject* canvas = world.Spawn("Canvas");
@@ -62,21 +46,22 @@ using ShellWiringTest = ShellWiring;
 TEST_F(ShellWiringTest, TheBattleOpeningFadesTheBlackScreenAwayAndTheHudFindsTheOverlay) {
     Image* screen = Overlay(Color::black);
     world.Step(kFrame);
-    AnimalPlacer::setScreenFade(0.0f);
+    CTools::FadeScreenByColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     world.StepSeconds(0.2f, kFrame);
     EXPECT_EQ(screen->color(), Color(0.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(AnimalPlacer::uiRoot(), GameObject::Find("Canvas")->transform());
+    EXPECT_EQ(CTools::canvas(), GameObject::Find("Canvas"));
 }
 
 TEST_F(ShellWiringTest, OverlaysHideWhileLoadingAndASaveShowsAsALoading) {
     Overlay(Color::clear);
     EXPECT_TRUE(CTools::guiEnabled());
-    ASSERT_TRUE(PersistenData::loadingIndicator.StartLoading);
-    PersistenData::loadingIndicator.StartLoading();
-    EXPECT_TRUE(PersistenData::loadingIndicator.isLoading());
+    LoadingIndicator* indicator = GameService<LoadingIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    indicator->StartLoading();
+    EXPECT_TRUE(indicator->IsLoading());
     EXPECT_FALSE(CTools::guiEnabled());
     EXPECT_TRUE(GameObject::Find("Canvas")->transform()->Find("LoadingPanel")->gameObject()->activeSelf());
-    PersistenData::loadingIndicator.LoadingFinish();
+    indicator->LoadingFinish();
     EXPECT_FALSE(CTools::loadingState);
     EXPECT_TRUE(CTools::guiEnabled());
     CTools::guiState = false;  // the pause menu's overlay switch

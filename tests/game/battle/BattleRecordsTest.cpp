@@ -1,4 +1,5 @@
-#include "game/GameWiring.h"
+// Rules of a battle that reach into the layers above it: a kill counted into the loaded progress
+// record, and the pause that multiplayer ignores.
 #include "game/modes/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
 #include "tests/game/battle/FightFixture.h"
@@ -6,18 +7,9 @@
 namespace bw {
 namespace {
 
-class GameWiring : public test::FightTest {
-protected:
-    void TearDown() override {
-        AnimalBody::isProgressLoaded = nullptr;
-        AnimalBody::addKill = nullptr;
-        CTools::isMultiplayerMode = nullptr;
-        test::FightTest::TearDown();
-    }
-};
+using BattleRecords = test::FightTest;
 
-TEST_F(GameWiring, AKillByThePlayersSideReachesTheLoadedProgressRecord) {
-    ConnectGameSystems();
+TEST_F(BattleRecords, AKillByThePlayersSideReachesTheLoadedProgressRecord) {
     AnimalBody* killer = Spawn(animalName::wolf, animalName::wolf, factionType::ally, -2, 0);
     AnimalBody* victim = Spawn(animalName::goat, animalName::goat, factionType::enemy, 0, 0);
     victim->GetKilled(killer);  // no record loaded yet: nothing to count into, nothing fails
@@ -29,8 +21,7 @@ TEST_F(GameWiring, AKillByThePlayersSideReachesTheLoadedProgressRecord) {
     EXPECT_EQ(PersistenData::gameData->Kills, 1);
 }
 
-TEST_F(GameWiring, PauseFreezesUnitsExceptInMultiplayer) {
-    ConnectGameSystems();
+TEST_F(BattleRecords, PauseFreezesUnitsExceptInMultiplayer) {
     CTools::isPaused = true;
     GameModeManager::gameMode = GameModeType::Campaign;
     EXPECT_TRUE(CTools::timeStopped());

@@ -1,0 +1,73 @@
+#include "game/ProvideGameServices.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/battle/BattleCameraLink.h"
+#include "game/battle/BattlefieldManager.h"
+#include "game/battle/CTools.h"
+#include "game/battle/ModeControllerFactory.h"
+#include "game/battle/RumbleOutput.h"
+#include "game/control/GamepadRumble.h"
+#include "game/control/GameplayCamera.h"
+#include "game/core/HostBridge.h"
+#include "game/modes/CampaignMode.h"
+#include "game/modes/GameModeManager.h"
+#include "game/modes/SandboxMode.h"
+#include "game/persistence/LoadingIndicator.h"
+
+namespace bw {
+
+namespace {
+
+class GameplayCameraLink final : public BattleCameraLink {
+public:
+    AnimalBody* PossessedUnit() override { return GameplayCamera::Possessed(); }
+    void LockOnHitTarget(AnimalBody* victim, AnimalBody* attacker) override {
+        if (GameplayCamera* camera = GameplayCamera::current()) camera->LockOnHitTarget(victim, attacker);
+    }
+};
+
+class GamepadRumbleOutput final : public RumbleOutput {
+public:
+    void Rumble(FrequencyType frequencyType, float seconds) override {
+        if (GamepadRumble* pad = GamepadRumble::instance.get())
+            pad->SetFrequency(static_cast<GamepadRumble::FrequencyType>(frequencyType), seconds);
+    }
+};
+
+// The battle scene's controller for the chosen mode (multiplayer has none here).
+class GameModeControllers final : public ModeControllerFactory {
+public:
+    void AttachModeController(BattlefieldManager& field) override {
+        if (GameModeManager::gameMode == GameModeType::Campaign) field.gameObject()->AddComponent<CampaignMode>();
+        if (GameModeManager::gameMode == GameModeType::Sandbox) field.gameObject()->AddComponent<SandboxMode>();
+    }
+};
+
+// A save shows itself through the scene flow's loading screen.
+class SceneFlowLoading final : public LoadingIndicator {
+public:
+    bool IsLoading() override { return CTools::loadingState; }
+    void StartLoading() override { CTools::StartLoading(); }
+    void LoadingFinish() override { CTools::LoadingFinish(); }
+};
+
+// The desktop build has no host application: its advert moments and methods are only logged.
+class DesktopHost final : public HostBridge {
+public:
+    void FireAdvertTrigger(std::string_view trigger) override { Debug::Logf("Advert moment {} (no host)", trigger); }
+    void CallHostMethod(std::string_view method) override { Debug::Logf("Host method {} (no host)", method); }
+};
+
+}  // namespace
+
+void ProvideGameServices(World& world) {
+    world.Provide<BattleCameraLink, GameplayCameraLink>();
+    world.Provide<RumbleOutput, GamepadRumbleOutput>();
+    world.Provide<ModeControllerFactory, GameModeControllers>();
+    world.Provide<LoadingIndicator, SceneFlowLoading>();
+    world.Provide<HostBridge, DesktopHost>();
+}
+
+}  // namespace bw
