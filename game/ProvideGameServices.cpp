@@ -12,8 +12,8 @@
 #include "game/control/GameplayCamera.h"
 #include "game/core/HostBridge.h"
 #include "game/modes/CampaignMode.h"
-#include "game/modes/GameModeManager.h"
 #include "game/modes/SandboxMode.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/LoadingIndicator.h"
 
 namespace bw {

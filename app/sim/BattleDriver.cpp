@@ -19,11 +19,11 @@
 #include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/modes/CampaignMode.h"
-#include "game/modes/GameModeManager.h"
 #include "game/modes/LevelStarter.h"
 #include "game/modes/LevelStarterRandom.h"
-#include "game/modes/Ondata.h"
 #include "game/modes/SandboxLevel.h"
+#include "game/persistence/GameModeManager.h"
+#include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
-#include "game/modes/SandboxLevelData.h"
 #include "game/persistence/RecordDump.h"
+#include "game/persistence/SandboxLevelData.h"
 #include "game/persistence/SaveFormat.h"
 
 #include <spdlog/fmt/fmt.h>

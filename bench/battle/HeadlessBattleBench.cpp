@@ -12,7 +12,7 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/Catalogue.h"
-#include "game/shell/EventManager.h"
+#include "game/core/EventManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
+#include "game/core/EventManager.h"
 #include "game/persistence/PersistenData.h"
-#include "game/shell/EventManager.h"
 
 #include <benchmark/benchmark.h>
 

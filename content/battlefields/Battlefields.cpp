@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/PlacerStateType.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 // armyPos2 at (0, 0, +kArmyGap) facing -z (content/battlefields/MapKit.h).
 #pragma once
 
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/PlacerStateType.h"
 
 namespace bw::battlefields {
 

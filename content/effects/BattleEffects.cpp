@@ -7,7 +7,7 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/MaterialType.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/PlacerStateType.h"
 
 #include <memory>
 #include <string>

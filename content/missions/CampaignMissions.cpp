@@ -3,8 +3,8 @@
 #include "game/battle/CTools.h"
 #include "game/catalogue/Animal.h"
 #include "game/catalogue/animalName.h"
-#include "game/deployment/ArmyPlaceType.h"
 #include "game/modes/LevelStarter.h"
+#include "game/persistence/ArmyPlaceType.h"
 
 #include <initializer_list>
 #include <utility>

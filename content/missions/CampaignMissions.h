@@ -3,8 +3,8 @@
 // of the curve, and the measured win rates it was tuned with, are in CAMPAIGN.md beside this file.
 #pragma once
 
-#include "game/modes/Ondata.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/Ondata.h"
+#include "game/persistence/PlacerStateType.h"
 
 #include <cstdint>
 #include <string_view>

@@ -17,8 +17,8 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/animalName.h"
+#include "game/core/EventManager.h"
 #include "game/localization/Language.h"
-#include "game/shell/EventManager.h"
 
 #include <cmath>
 

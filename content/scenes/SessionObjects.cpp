@@ -7,8 +7,8 @@
 #include "content/ui/CanvasResource.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/persistence/PersistenData.h"
-#include "game/shell/EventManager.h"
 
 namespace bw::scenes {
 

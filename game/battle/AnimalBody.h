@@ -17,7 +17,7 @@
 #include "game/catalogue/MaterialType.h"
 #include "game/catalogue/factionType.h"
 #include "game/catalogue/powerData.h"
-#include "game/shell/EventManager.h"
+#include "game/core/EventManager.h"
 
 #include <array>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "game/battle/CTools.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/core/GameServices.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 
 #include <algorithm>
 #include <string>

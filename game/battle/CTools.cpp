@@ -22,7 +22,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/HostBridge.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 
 #include <algorithm>
 

@@ -18,12 +18,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
-#include "game/shell/EventManager.h"
 
 #include <cmath>
 

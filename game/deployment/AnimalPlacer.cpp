@@ -16,9 +16,9 @@
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/animalName.h"
-#include "game/modes/GameModeManager.h"
-#include "game/modes/Ondata.h"
 #include "game/persistence/AnimalInfoData.h"
+#include "game/persistence/GameModeManager.h"
+#include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
 
 #include <array>

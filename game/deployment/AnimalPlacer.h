@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "game/catalogue/factionType.h"
-#include "game/deployment/ArmyPlaceType.h"
+#include "game/persistence/ArmyPlaceType.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,8 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/persistence/PersistenData.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 namespace bw {
@@ -37,16 +35,6 @@ void MoneyIconCounter::ShowSPUI() {
     label->SetText(std::to_string(PersistenData::gameData->SP));
 }
 
-void MoneyIconCounter::AddSPMoneyCount(int32_t count) {
-    if (!PersistenData::gameData) {
-        Debug::LogWarningf("The SP cannot change by {}: the progress is not loaded", count);
-        return;
-    }
-    // Widened so that a large gain cannot wrap a balance round to a negative one.
-    const int64_t balance = static_cast<int64_t>(PersistenData::gameData->SP) + count;
-    PersistenData::gameData->SP =
-        static_cast<int32_t>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int32_t>::max()));
-    EventManager::InvokByMethodName(kMoneyUpdated);
-}
+void MoneyIconCounter::AddSPMoneyCount(int32_t count) { PersistenData::AddSPMoneyCount(count); }
 
 }  // namespace bw

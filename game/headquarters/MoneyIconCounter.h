@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/shell/EventManager.h"
+#include "game/core/EventManager.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/EventManager.h"
 #include "game/localization/LanguageTable.h"
 #include "game/localization/TextIds.h"
-#include "game/shell/EventManager.h"
 
 #include <initializer_list>
 

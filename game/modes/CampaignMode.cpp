@@ -15,11 +15,10 @@
 #include "game/battle/AnimalController.h"
 #include "game/battle/ArmyLifeUI.h"
 #include "game/battle/CTools.h"
-#include "game/headquarters/MoneyIconCounter.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
-#include "game/modes/Ondata.h"
 #include "game/modes/SandboxMode.h"
+#include "game/persistence/GameModeManager.h"
+#include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
 
 #include <string>
@@ -155,7 +154,7 @@ Routine CampaignMode::DoFightCountDown() {
             progress.CampaignProgresses(progress.CampaignProgresses() + 1);
         }
     }
-    MoneyIconCounter::AddSPMoneyCount(prize);
+    PersistenData::AddSPMoneyCount(prize);
     if (prize > 0) CTools::AddMessColor(Language::YouGainedLabel() + " " + std::to_string(prize) + " SP", Color::white);
     if (PersistenData* storage = PersistenData::instance()) co_await storage->SaveWithLoading(true);
     if (CTools* tools = CTools::instance()) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/battle/CTools.h"
-#include "game/deployment/ArmyPlaceType.h"
 #include "game/deployment/InvertType.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/ArmyPlaceType.h"
+#include "game/persistence/PlacerStateType.h"
 
 namespace bw {
 

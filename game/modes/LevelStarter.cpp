@@ -8,7 +8,7 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/catalogue/MaterialType.h"
-#include "game/modes/Ondata.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/Ondata.h"
+#include "game/persistence/PlacerStateType.h"
 
 #include <cstdint>
 #include <string>

@@ -9,8 +9,8 @@
 #include "game/battle/CTools.h"
 #include "game/core/GameServices.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
 #include "game/modes/SandboxMenu.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
 
 namespace bw {

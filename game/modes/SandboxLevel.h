@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/modes/LevelStarter.h"
-#include "game/modes/SandboxLevelData.h"
+#include "game/persistence/SandboxLevelData.h"
 
 #include <string>
 

@@ -8,16 +8,17 @@
 #include "engine/platform/Paths.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/AnimalNaming.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
 #include "game/localization/Language.h"
 #include "game/persistence/LoadingIndicator.h"
 #include "game/persistence/SaveFormat.h"
-#include "game/shell/EventManager.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace bw {
 
@@ -231,6 +232,19 @@ Routine PersistenData::SaveWithLoading(bool showLoading, std::vector<std::string
     if (showLoading) {
         if (LoadingIndicator* indicator = GameService<LoadingIndicator>()) indicator->LoadingFinish();
     }
+}
+
+// ---- the SP balance
+
+void PersistenData::AddSPMoneyCount(int32_t count) {
+    if (!gameData) {
+        Debug::LogWarningf("The SP cannot change by {}: the progress is not loaded", count);
+        return;
+    }
+    // Widened so that a large gain cannot wrap a balance round to a negative one.
+    const int64_t balance = static_cast<int64_t>(gameData->SP) + count;
+    gameData->SP = static_cast<int32_t>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int32_t>::max()));
+    EventManager::InvokByMethodName("MoneyUpdated");
 }
 
 // ---- owned animals

@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/catalogue/animalName.h"
-#include "game/modes/SandboxLevelData.h"
 #include "game/persistence/AnimalInfoData.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SandboxLevelData.h"
 #include "game/persistence/SavedSettings.h"
 
 #include <cstdint>
@@ -64,6 +64,10 @@ public:
     Routine LoadGameData();
     // The full save, shown with the loading indicator when asked (after any one already shown).
     Routine SaveWithLoading(bool showLoading, std::vector<std::string> texts = {});
+
+    // Adds `count` (negative to spend) to the SP balance, kept within 0 and the largest 32-bit value,
+    // then raises "MoneyUpdated"; nothing is saved.
+    static void AddSPMoneyCount(int32_t count);
 
     // Owned animals; none of these saves.
     static bool AddAnimalData(int32_t bodyID, int32_t headID);

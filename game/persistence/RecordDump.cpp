@@ -4,8 +4,8 @@
 #include "game/catalogue/animalName.h"
 #include "game/localization/Language.h"
 #include "game/localization/TextTablesExport.h"
-#include "game/modes/SandboxLevelData.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SandboxLevelData.h"
 #include "game/persistence/SavedSettings.h"
 
 #include <spdlog/fmt/fmt.h>

@@ -3,7 +3,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Result.h"
-#include "game/deployment/ArmyPlaceType.h"
+#include "game/persistence/ArmyPlaceType.h"
 #include "game/persistence/DeployedAnimalInfo.h"
 #include "game/persistence/DeployedUnit.h"
 

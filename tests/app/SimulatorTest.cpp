@@ -1,9 +1,9 @@
 // brawlwood-sim run as a program: what it prints for a real battle of each mode, what it refuses,
 // and that it leaves nothing behind without a data folder.
 #include "game/catalogue/Animal.h"
-#include "game/modes/Ondata.h"
-#include "game/modes/SandboxLevelData.h"
+#include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
+#include "game/persistence/SandboxLevelData.h"
 #include "support/HeadlessWorld.h"
 #include "tests/content/JsonReader.h"
 

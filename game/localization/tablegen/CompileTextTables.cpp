@@ -366,7 +366,7 @@ std::string WriteSource(const std::vector<Table>& tables) {
            "#include \"game/localization/LanguageTable.h\"\n\n"
            "#include \"game/catalogue/MaterialType.h\"\n"
            "#include \"game/catalogue/animalName.h\"\n"
-           "#include \"game/deployment/ArmyPlaceType.h\"\n\n"
+           "#include \"game/persistence/ArmyPlaceType.h\"\n\n"
            "#include <iterator>\n\n"
            "namespace bw {\nnamespace {\n\n";
 

@@ -4,8 +4,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
-#include "game/modes/PlacerStateType.h"
 #include "game/modes/ModeScene.h"
+#include "game/persistence/PlacerStateType.h"
 
 #include <cmath>
 

@@ -17,8 +17,8 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/animalName.h"
 #include "game/deployment/AnimalPlacer.h"
-#include "game/deployment/ArmyPlaceType.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/ArmyPlaceType.h"
+#include "game/persistence/PlacerStateType.h"
 #include "support/HeadlessWorld.h"
 #include "support/StandIns.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/MaterialType.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/PlacerStateType.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

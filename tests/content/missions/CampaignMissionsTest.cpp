@@ -4,9 +4,9 @@
 #include "content/missions/CampaignMissions.h"
 #include "engine/core/GameObject.h"
 #include "game/catalogue/animalName.h"
-#include "game/deployment/ArmyPlaceType.h"
 #include "game/localization/Language.h"
 #include "game/modes/LevelStarter.h"
+#include "game/persistence/ArmyPlaceType.h"
 #include "game/persistence/PersistenData.h"
 #include "tests/content/SpeciesFixture.h"
 

@@ -19,9 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ArmyLifeUI.h"
+#include "game/core/EventManager.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
-#include "game/shell/EventManager.h"
 #include "game/shell/Translator.h"
 #include "support/HeadlessWorld.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/CTools.h"
 #include "game/control/GameplayCamera.h"
+#include "game/core/EventManager.h"
 #include "game/localization/Language.h"
-#include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

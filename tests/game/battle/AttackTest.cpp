@@ -11,7 +11,7 @@
 #include "game/battle/AnimalDeternalBuff.h"
 #include "game/battle/ArmyLifeUI.h"
 #include "game/battle/CTools.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "support/StandIns.h"
 #include "tests/game/battle/FightFixture.h"
 

@@ -1,6 +1,6 @@
 // Rules of a battle that reach into the layers above it: a kill counted into the loaded progress
 // record, and the pause that multiplayer ignores.
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
 #include "tests/game/battle/FightFixture.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "support/HeadlessWorld.h"
 #include "support/StandIns.h"
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/localization/Language.h"
-#include "game/shell/EventManager.h"
 #include "tests/game/battle/TestSpecies.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/persistence/PersistenData.h"
-#include "game/shell/EventManager.h"
 #include "tests/game/battle/TestSpecies.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Formation geometry: where unit k of n stands, in the anchor's frame, for each of the seven formations.
 #include "engine/math/Vector3.h"
 #include "game/deployment/AnimalPlacer.h"
-#include "game/deployment/ArmyPlaceType.h"
+#include "game/persistence/ArmyPlaceType.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // enabled display refreshed by "MoneyUpdated", nothing saved, nothing changed without a record.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
 #include "game/headquarters/MoneyIconCounter.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveTestWorld.h"
-#include "game/shell/EventManager.h"
 
 #include <gtest/gtest.h>
 

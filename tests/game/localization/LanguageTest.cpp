@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/EventManager.h"
 #include "game/localization/LanguageTable.h"
-#include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "game/localization/TextTablesExport.h"
 
-#include "game/deployment/ArmyPlaceType.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
+#include "game/persistence/ArmyPlaceType.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -16,14 +16,14 @@
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
 #include "game/catalogue/animalName.h"
+#include "game/core/EventManager.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/localization/Language.h"
 #include "game/modes/CampaignMode.h"
-#include "game/modes/GameModeManager.h"
-#include "game/modes/Ondata.h"
+#include "game/persistence/GameModeManager.h"
+#include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveTestWorld.h"
-#include "game/shell/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The custom level record: defaults, file names, the reward figure, the info text, which levels this
 // build can play, stepping through waves, and a level written to a file and read back.
 #include "game/localization/Language.h"
-#include "game/modes/Ondata.h"
-#include "game/modes/PlacerStateType.h"
-#include "game/modes/SandboxLevelData.h"
+#include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
+#include "game/persistence/PlacerStateType.h"
+#include "game/persistence/SandboxLevelData.h"
 #include "game/persistence/SaveTestWorld.h"
 
 #include <gtest/gtest.h>

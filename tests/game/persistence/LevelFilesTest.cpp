@@ -1,8 +1,8 @@
 // Custom level files in the custom_levels folder: saving, listing, reading, deleting, and the
 // level-name test that keeps every name a file name on Linux, macOS and Windows alike.
 #include "engine/core/Debug.h"
-#include "game/modes/SandboxLevelData.h"
 #include "game/persistence/PersistenData.h"
+#include "game/persistence/SandboxLevelData.h"
 #include "game/persistence/SaveTestWorld.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/localization/Language.h"
 #include "game/persistence/LoadingIndicator.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
 #include "game/persistence/SaveTestWorld.h"
-#include "game/shell/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/shell/EventManager.h"
+#include "game/core/EventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -13,8 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/persistence/PersistenData.h"
-#include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

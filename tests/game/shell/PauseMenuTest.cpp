@@ -10,7 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Language.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/shell/QualityManager.h"
 #include "support/StandIns.h"
 #include "tests/game/shell/PauseMenuFixture.h"

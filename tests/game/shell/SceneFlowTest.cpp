@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/shell/ButtonReturn.h"
-#include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

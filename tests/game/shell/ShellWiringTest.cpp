@@ -11,10 +11,10 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/persistence/LoadingIndicator.h"
-#include "game/shell/EventManager.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

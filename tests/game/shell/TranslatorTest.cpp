@@ -1,7 +1,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
 #include "game/localization/Language.h"
-#include "game/shell/EventManager.h"
 #include "game/shell/Translator.h"
 #include "support/HeadlessWorld.h"
 

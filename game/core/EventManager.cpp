@@ -1,4 +1,4 @@
-#include "game/shell/EventManager.h"
+#include "game/core/EventManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"

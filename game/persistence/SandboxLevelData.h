@@ -5,8 +5,8 @@
 #include "engine/platform/LocalDate.h"
 #include "engine/serialization/NrbfGraph.h"
 #include "engine/serialization/Result.h"
-#include "game/modes/Ondata.h"
-#include "game/modes/PlacerStateType.h"
+#include "game/persistence/Ondata.h"
+#include "game/persistence/PlacerStateType.h"
 
 #include <cstdint>
 #include <string>

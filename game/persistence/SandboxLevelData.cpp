@@ -1,4 +1,4 @@
-#include "game/modes/SandboxLevelData.h"
+#include "game/persistence/SandboxLevelData.h"
 
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/catalogue/Animal.h"
-#include "game/deployment/ArmyPlaceType.h"
+#include "game/persistence/ArmyPlaceType.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 
 #include "engine/core/StaticReset.h"
 

@@ -3,8 +3,8 @@
 // a battle fills it in and the battle scene reads it.
 #pragma once
 
-#include "game/modes/GameModeType.h"
-#include "game/modes/Ondata.h"
+#include "game/persistence/GameModeType.h"
+#include "game/persistence/Ondata.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "game/modes/Ondata.h"
+#include "game/persistence/Ondata.h"
 
 #include "engine/core/StaticReset.h"
-#include "game/modes/GameModeManager.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/SaveFormat.h"
 
 namespace bw {
