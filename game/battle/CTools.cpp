@@ -59,7 +59,7 @@ struct CToolsReset {
         CTools::fightStarted = false;
         CTools::isPaused = false;
         CTools::animationsON = true;
-        CTools::ColorMessList.clear();
+        CTools::ColorMessList().clear();
         CTools::messScrollOffset = 20.0f;
         CTools::nextPurgeTime = 0.0f;
         TheLabelStyle() = FreshLabelStyle(nullptr);
@@ -203,7 +203,7 @@ void CTools::ResetSession(const CTools* controller) {
     }
     QualitySettings::SetQualityLevel(quality);
     deployedAnimals.clear();
-    ColorMessList.clear();
+    ColorMessList().clear();
     aliveAnimals.clear();
     isPaused = false;
     fightStarted = false;
@@ -408,27 +408,22 @@ AnimalBody* CTools::MegerAnimal(int index1, int index2) {
 
 // ---------------------------------------------------------------- message feed
 
-void CTools::AddMessColor(std::optional<std::string> _mess, Color color) {
-    if (!_mess) return;
-    ColorMessList.emplace_back(std::move(*_mess), color);
-}
-
 void CTools::Update() { PurgeAndScrollMessages(); }
 
 void CTools::PurgeAndScrollMessages() {
     const float now = Time::time();
     if (now > nextPurgeTime) {
         nextPurgeTime = now + kPurgeInterval;
-        const size_t before = ColorMessList.size();
-        std::erase_if(ColorMessList, [](const ColorMess& m) { return m.IsOver(); });
-        messScrollOffset -= kMessageSpacing * static_cast<float>(before - ColorMessList.size());
+        const size_t before = ColorMessList().size();
+        std::erase_if(ColorMessList(), [](const ColorMess& m) { return m.IsOver(); });
+        messScrollOffset -= kMessageSpacing * static_cast<float>(before - ColorMessList().size());
     }
-    const float settled = static_cast<float>(ColorMessList.size()) * kMessageSpacing + kMessageMargin;
+    const float settled = static_cast<float>(ColorMessList().size()) * kMessageSpacing + kMessageMargin;
     messScrollOffset = Mathf::Lerp(messScrollOffset, settled, Time::deltaTime() * 10.0f);
 }
 
 void CTools::OnGUI() {
-    if (isPaused || ColorMessList.empty()) return;
+    if (isPaused || ColorMessList().empty()) return;
     DrawMessages();
 }
 
@@ -437,8 +432,8 @@ void CTools::DrawMessages() {
     style.alignment = TextAnchor::MiddleLeft;
     style.fontSize = 30;
     const float bottom = static_cast<float>(Screen::height());
-    for (size_t i = 0; i < ColorMessList.size(); ++i) {
-        const ColorMess& entry = ColorMessList[i];
+    for (size_t i = 0; i < ColorMessList().size(); ++i) {
+        const ColorMess& entry = ColorMessList()[i];
         Color color = entry.GetMessColor();
         color.a = Mathf::Clamp01(color.a);  // alpha above 1 is simply opaque
         style.normal.textColor = color;

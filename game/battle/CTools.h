@@ -12,6 +12,7 @@
 #include "game/catalogue/AnimalStruct.h"
 #include "game/catalogue/ColorMess.h"
 #include "game/catalogue/MaterialType.h"
+#include "game/catalogue/MessageFeed.h"
 #include "game/catalogue/animalName.h"
 #include "game/catalogue/factionType.h"
 #include "game/localization/LanguageType.h"
@@ -139,13 +140,15 @@ public:
     // Null (logged) when the catalogue has no such templates.
     static AnimalBody* MegerAnimal(int index1, int index2);
 
-    // --- the message feed, oldest first
-    static inline std::vector<ColorMess> ColorMessList;
+    // --- the message feed, oldest first (kept by MessageFeed)
+    static std::vector<ColorMess>& ColorMessList() { return MessageFeed::messages(); }
     static inline float messScrollOffset = 20.0f;
     static inline float nextPurgeTime = 0.0f;
     // An absent message is ignored.
-    static void AddMessColor(std::optional<std::string> _mess, Color color);
-    static void AddMessColor(std::optional<std::string> _mess) { AddMessColor(std::move(_mess), Color::white); }
+    static void AddMessColor(std::optional<std::string> _mess, Color color) {
+        MessageFeed::Add(std::move(_mess), color);
+    }
+    static void AddMessColor(std::optional<std::string> _mess) { MessageFeed::Add(std::move(_mess), Color::white); }
 
     // --- overlay text
     // The style every overlay label is drawn with; callers set its size, alignment and colour.

@@ -6,8 +6,8 @@
 #include "engine/math/Color.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
-#include "game/battle/CTools.h"
 #include "game/catalogue/AnimalNaming.h"
+#include "game/catalogue/MessageFeed.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
 #include "game/localization/Language.h"
@@ -159,7 +159,7 @@ GameData PersistenData::ReadGameData() {
     if (read) return std::move(read).value();
     Debug::LogWarningf("{} is rejected: {}", path, read.error());
     KeepAside(path);
-    CTools::AddMessColor(Language::CorruptedFileMessage(), Color::red);
+    MessageFeed::Add(Language::CorruptedFileMessage(), Color::red);
     return GameData{};
 }
 
@@ -269,7 +269,7 @@ bool PersistenData::RemoveAnimalData(int32_t bodyID, int32_t headID) {
 }
 
 int32_t PersistenData::CountOwned(animalName body, animalName head) {
-    return CountOwned(CTools::ConvertToIntByanimalName(body), CTools::ConvertToIntByanimalName(head));
+    return CountOwned(static_cast<int32_t>(body), static_cast<int32_t>(head));
 }
 
 int32_t PersistenData::CountOwned(int32_t bodyID, int32_t headID) {

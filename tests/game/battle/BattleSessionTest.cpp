@@ -167,7 +167,7 @@ TEST_F(BattleSession, TheResetEmptiesTheSessionAndClearsItsFlags) {
     CTools::SetsavedGraphicSetting();
     EXPECT_TRUE(CTools::deployedAnimals.empty());
     EXPECT_TRUE(CTools::aliveAnimals.empty());
-    EXPECT_TRUE(CTools::ColorMessList.empty());
+    EXPECT_TRUE(CTools::ColorMessList().empty());
     EXPECT_FALSE(CTools::isPaused);
     EXPECT_FALSE(CTools::fightStarted);
     EXPECT_FALSE(CTools::pressedEndGameButton);
@@ -181,7 +181,7 @@ TEST_F(BattleSession, CreatingTheFirstControllerResetsTheSession) {
     CTools::AddMessColor("from before");
     SpawnController();
     EXPECT_FALSE(CTools::fightStarted);
-    EXPECT_TRUE(CTools::ColorMessList.empty());
+    EXPECT_TRUE(CTools::ColorMessList().empty());
     EXPECT_FALSE(world.log().Contains(LogLevel::Error, "Ctools script not added to scene!"));
 }
 

@@ -57,13 +57,13 @@ TEST_F(MessageFeed, AnEntryShowsItsColourThenFadesDuringItsLastSecond) {
 TEST_F(MessageFeed, AnAbsentMessageIsIgnoredAndThePlainOneIsWhite) {
     CTools::AddMessColor(std::nullopt);
     CTools::AddMessColor(std::nullopt, Color::red);
-    EXPECT_TRUE(CTools::ColorMessList.empty());
+    EXPECT_TRUE(CTools::ColorMessList().empty());
     CTools::AddMessColor("saved");
     CTools::AddMessColor(std::string("refused"), Color::red);
-    ASSERT_EQ(CTools::ColorMessList.size(), 2u);
-    EXPECT_EQ(CTools::ColorMessList[0].color, Color::white);
-    EXPECT_EQ(CTools::ColorMessList[1].GetMess(), "refused");
-    EXPECT_EQ(CTools::ColorMessList[1].color, Color::red);
+    ASSERT_EQ(CTools::ColorMessList().size(), 2u);
+    EXPECT_EQ(CTools::ColorMessList()[0].color, Color::white);
+    EXPECT_EQ(CTools::ColorMessList()[1].GetMess(), "refused");
+    EXPECT_EQ(CTools::ColorMessList()[1].color, Color::red);
 }
 
 TEST_F(MessageFeed, EntriesStackUpFromTheBottomAndANewOneSlidesTheOthersUp) {
@@ -94,7 +94,7 @@ TEST_F(MessageFeed, AnExpiredEntryIsPurgedWithinHalfASecondAndTheStackSlidesDown
     CTools::AddMessColor("old");
     world.StepSeconds(3.0f, kStep);
     CTools::AddMessColor("young");
-    const float expiry = CTools::ColorMessList[0].ttime;
+    const float expiry = CTools::ColorMessList()[0].ttime;
     world.StepSeconds(1.0f, kStep);
     const float youngBefore = TextRect("young").y;
     EXPECT_NEAR(youngBefore, 720 - 45, 0.5f);
@@ -102,14 +102,14 @@ TEST_F(MessageFeed, AnExpiredEntryIsPurgedWithinHalfASecondAndTheStackSlidesDown
     float removedAt = -1.0f;
     while (Time::time() < expiry + 1.0f) {
         world.Step(kStep);
-        if (removedAt < 0.0f && CTools::ColorMessList.size() == 1) removedAt = Time::time();
+        if (removedAt < 0.0f && CTools::ColorMessList().size() == 1) removedAt = Time::time();
         if (Time::time() <= expiry) {
-            ASSERT_EQ(CTools::ColorMessList.size(), 2u);
+            ASSERT_EQ(CTools::ColorMessList().size(), 2u);
         }
     }
     ASSERT_GT(removedAt, expiry);
     EXPECT_LE(removedAt, expiry + 0.5f + kStep);
-    EXPECT_EQ(CTools::ColorMessList[0].GetMess(), "young");
+    EXPECT_EQ(CTools::ColorMessList()[0].GetMess(), "young");
     EXPECT_NEAR(TextRect("young").y, 720 - 45, 0.5f) << "the stack settles again with one entry";
     EXPECT_TRUE(Recorder().WithText("old").empty());
 }

@@ -132,7 +132,7 @@ protected:
     }
 
     static bool FeedContains(std::string_view text) {
-        for (const ColorMess& m : CTools::ColorMessList) {
+        for (const ColorMess& m : CTools::ColorMessList()) {
             if (m.GetMess() == text) return true;
         }
         return false;

@@ -49,7 +49,7 @@ protected:
 
     static std::size_t CountCorruptionMessages() {
         return static_cast<std::size_t>(std::count_if(
-            CTools::ColorMessList.begin(), CTools::ColorMessList.end(),
+            CTools::ColorMessList().begin(), CTools::ColorMessList().end(),
             [](const ColorMess& m) { return m.mess == Language::CorruptedFileMessage() && m.color == Color::red; }));
     }
 
@@ -148,7 +148,7 @@ TEST_F(Storage, FilesThatCannotBeDecodedReadAsDefaultsAndAreKeptAside) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove(ProgressPath() + ".rejected");
-        CTools::ColorMessList.clear();
+        CTools::ColorMessList().clear();
         WriteBytes(ProgressPath(), c.bytes);
         const GameData read = PersistenData::ReadGameData();
         EXPECT_EQ(read.SP, 100) << c.what;

@@ -231,9 +231,9 @@ TEST_F(SceneFlowTest, StartLoadingPutsItsMessageInTheFeedInGrey) {
     BuildOverlay(Color::clear);
     CTools::StartLoading("Saving");
     CTools::StartLoading();
-    ASSERT_EQ(CTools::ColorMessList.size(), 1u) << "no message, no entry";
-    EXPECT_EQ(CTools::ColorMessList[0].mess, "Saving");
-    EXPECT_EQ(CTools::ColorMessList[0].color, Color::grey);
+    ASSERT_EQ(CTools::ColorMessList().size(), 1u) << "no message, no entry";
+    EXPECT_EQ(CTools::ColorMessList()[0].mess, "Saving");
+    EXPECT_EQ(CTools::ColorMessList()[0].color, Color::grey);
     EXPECT_TRUE(PanelShown());
     CTools::LoadingFinish();
     EXPECT_FALSE(PanelShown());
