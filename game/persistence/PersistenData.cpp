@@ -112,6 +112,8 @@ void PersistenData::ResetStatics() {
     myAnimals.clear();
     onlineUsername.clear();
     ID = 0;
+    savePending = false;
+    saveFailure.clear();
 }
 
 // ---- paths and names
@@ -174,9 +176,9 @@ Result<GameData> PersistenData::ReadProgressFile(const std::string& path) {
 
 bool PersistenData::SaveData() {
     PrepareGameData();
-    const bool settingsSaved = SaveSettings();
-    const bool progressSaved = SaveGameData();
-    return settingsSaved && progressSaved;
+    const Status settingsSaved = WriteSettings();
+    const Status progressSaved = WriteGameData();
+    return SavePointDone(!settingsSaved ? settingsSaved : progressSaved);
 }
 
 void PersistenData::PrepareGameData() {
@@ -184,20 +186,47 @@ void PersistenData::PrepareGameData() {
 }
 
 bool PersistenData::SaveSettings() {
+    // Only a full save brings back the progress an earlier save point could not write.
+    if (savePending) return SaveData();
+    return SavePointDone(WriteSettings());
+}
+
+bool PersistenData::SaveGameData() {
+    if (savePending) return SaveData();
+    return SavePointDone(WriteGameData());
+}
+
+Status PersistenData::WriteSettings() {
     if (!settings) {
         Debug::LogError("The settings are not loaded; there is nothing to save");
-        return false;
+        return Fail("the settings are not loaded");
     }
     return SaveFormat::WriteFile(Paths::Combine(persistentPath(), settingFilename()), settings->ToNrbf());
 }
 
-bool PersistenData::SaveGameData() {
+Status PersistenData::WriteGameData() {
     if (!gameData) {
         Debug::LogError("The progress is not loaded; there is nothing to save");
-        return false;
+        return Fail("the progress is not loaded");
     }
     gameData->SetSteamAchievement();
     return SaveFormat::WriteFile(Paths::Combine(persistentPath(), gamedataFilename()), gameData->ToNrbf());
+}
+
+bool PersistenData::SavePointDone(const Status& saved) {
+    if (saved) {
+        savePending = false;
+        saveFailure.clear();
+        return true;
+    }
+    savePending = true;
+    saveFailure = saved.error();
+    // Once on screen is enough: save points can come close together (a scene change, the pause menu).
+    const std::string message = Language::SaveFailedMessage();
+    const bool shown = std::any_of(CTools::ColorMessList.begin(), CTools::ColorMessList.end(),
+                                   [&](const ColorMess& m) { return m.mess == message && !m.IsOver(); });
+    if (!shown) CTools::AddMessColor(message, Color::red);
+    return false;
 }
 
 // ---- routines
