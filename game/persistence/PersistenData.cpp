@@ -240,6 +240,10 @@ Routine PersistenData::LoadGameData() {
     gameData = ReadGameData();
     auto animals = gameData->GetMyAnimals();  // a rejected list never gets here: the read checked it
     myAnimals = animals ? std::move(animals).value() : std::vector<AnimalInfoData>{};
+    // Settings and progress are two files, so a save cut short between them can leave a deployment
+    // of animals the progress does not own; only those places go, the rest of the army stays.
+    if (settings && settings->DropUnownedUnits())
+        Debug::LogWarning("The saved army deployed animals that are not owned; they were taken out of it");
     if (gameData->isNewPlayer) gameData->isNewPlayer = false;
     EventManager::InvokByMethodName("MoneyUpdated");
     co_return;

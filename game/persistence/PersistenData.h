@@ -77,7 +77,8 @@ public:
 
     // settings, then LoadGameData, waited for.
     Routine LoadAll();
-    // gameData and myAnimals from the progress file in one step, then "MoneyUpdated".
+    // gameData and myAnimals from the progress file in one step, then "MoneyUpdated". A loaded
+    // deployment keeps only the animals the progress owns.
     Routine LoadGameData();
     // The full save, shown with the loading indicator when asked (after any one already shown).
     Routine SaveWithLoading(bool showLoading, std::vector<std::string> texts = {});

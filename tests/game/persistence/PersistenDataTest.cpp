@@ -300,6 +300,41 @@ TEST_F(Storage, ALinkPlantedAtATemporaryNameIsNotFollowedByAnySave) {
     EXPECT_EQ(PersistenData::ReadGameData().SP, 4321);
 }
 
+TEST_F(Storage, ADeploymentOfAnimalsTheProgressDoesNotOwnKeepsTheOwnedOnesInOrder) {
+    struct Case {
+        const char* what;
+        bool progressSaved;  // whether the progress file was ever written
+        std::vector<DeployedUnit> left;
+    };
+    const DeployedUnit a1(21, 8, 1, 0, 1), bought(5, 5, 2, 0, 2), b(34, 2, 3, 0, 3), a2(21, 8, 4, 0, 4),
+        a3(21, 8, 5, 0, 5);
+    const Case cases[] = {
+        // A purchase cut short: the settings deploy the new animal (and a third copy of one owned
+        // twice); the progress is the one before.
+        {"a purchase", true, {b, a2, a3}},
+        // A first save cut short: the settings are there, the progress never was.
+        {"a first save", false, {}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(SavesDir());
+        PersistenData::ResetStatics();
+        world.log().Clear();
+        MakeSeasonedPlayer();
+        if (c.progressSaved) {
+            ASSERT_TRUE(PersistenData::SaveData()) << c.what;
+        }
+        PersistenData::AddAnimalData(5, 5);
+        PersistenData::settings->deployedArmy = {a1, bought, b, a2, a3};
+        ASSERT_TRUE(PersistenData::SaveSettings()) << c.what;  // the kill comes before the progress is written
+
+        PersistenData::ResetStatics();
+        LoadThroughTheService();
+        ASSERT_TRUE(PersistenData::settings) << c.what;
+        EXPECT_EQ(PersistenData::settings->deployedArmy, c.left) << c.what;
+        EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "not owned")) << c.what;
+    }
+}
+
 TEST_F(Storage, SavingBeforeLoadingIsRefused) {
     EXPECT_FALSE(PersistenData::SaveData());
     EXPECT_FALSE(FileExists(ProgressPath()));
