@@ -201,7 +201,8 @@ Status PersistenData::WriteSettings() {
         Debug::LogError("The settings are not loaded; there is nothing to save");
         return Fail("the settings are not loaded");
     }
-    return SaveFormat::WriteFile(Paths::Combine(persistentPath(), settingFilename()), settings->ToNrbf());
+    const Status saved = SaveFormat::WriteFile(Paths::Combine(persistentPath(), settingFilename()), settings->ToNrbf());
+    return saved ? saved : Fail(settingFilename() + ": " + saved.error());
 }
 
 Status PersistenData::WriteGameData() {
@@ -210,7 +211,9 @@ Status PersistenData::WriteGameData() {
         return Fail("the progress is not loaded");
     }
     gameData->SetSteamAchievement();
-    return SaveFormat::WriteFile(Paths::Combine(persistentPath(), gamedataFilename()), gameData->ToNrbf());
+    const Status saved =
+        SaveFormat::WriteFile(Paths::Combine(persistentPath(), gamedataFilename()), gameData->ToNrbf());
+    return saved ? saved : Fail(gamedataFilename() + ": " + saved.error());
 }
 
 bool PersistenData::SavePointDone(const Status& saved) {
