@@ -132,9 +132,14 @@ int main(int argc, char** argv) {
         if (temporary->path().empty()) return refuse("no temporary data folder could be made");
         setup.dataDir = temporary->path();
     } else {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (!std::filesystem::is_directory(dataDir)) return refuse("the data folder cannot be made: " + dataDir);
+        std::error_code made;
+        std::filesystem::create_directories(dataDir, made);
+        std::error_code checked;
+        if (!std::filesystem::is_directory(dataDir, checked))
+            return refuse("the data folder " + dataDir + " cannot be made: " +
+                          (made      ? made.message()
+                           : checked ? checked.message()
+                                     : "something else is there"));
         setup.dataDir = std::filesystem::absolute(dataDir).string();
     }
     if (seedOption->count() == 0)

@@ -292,6 +292,16 @@ TEST(Simulator, RefusesWhatItCannotPlayWithAMessageAndAFailingExit) {
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_TRUE(run.lines.empty()) << arguments << " printed a result:\n" << run.out;
     }
+    // A data folder that cannot be made is refused with the reason.
+    std::ofstream(tmp.path() / "a-file") << "x";
+    RunningSim folder({"--mission", "1", "--army", "starter", "--data-dir", (tmp.path() / "a-file/save").string()},
+                      tmp.path());
+    ASSERT_TRUE(folder.started());
+    const std::string refusal = folder.NextLine();
+    EXPECT_EQ(folder.Wait(), 2);
+    EXPECT_NE(refusal.find(std::strerror(ENOTDIR)), std::string::npos) << refusal;
+    fs::remove(tmp.path() / "a-file");
+
     // Without an army, a fresh save has nothing deployed: reported as a battle that was not played.
     const SimRun armyless = Sim("--mission 1 --json", tmp.path());
     EXPECT_EQ(armyless.exitCode, 1);
