@@ -106,7 +106,11 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
     // Before anything can read or write a file: the battle's save is the only place it touches.
     Paths::SetPersistentDataPath(setup.dataDir);
     const auto fail = [&](std::string why) {
-        result.error = std::move(why);
+        // Cut short by a signal, a battle is reported with what it had, not as one that cannot be played.
+        if (Stopping())
+            result.interrupted = true;
+        else
+            result.error = std::move(why);
         result.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
         return result;
     };
@@ -203,24 +207,28 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
     const bool decided = StepUntil(world, step, setup.timeLimit + 1.0f, [&] {
         return !mode || mode->resultDecided || Time::time() - mode->fightStartTime >= setup.timeLimit;
     });
-    if (Stopping()) return fail("interrupted");
     if (!mode) return fail("the battle mode went away before the result");
     result.durationSeconds = Time::time() - mode->fightStartTime;
     result.wavesReached = std::min(Ondata::currentWave + 1, result.waves);
     result.alliesLeft = AnimalPlacer::CountAliveUnits(factionType::ally);
     result.enemiesLeft = AnimalPlacer::CountAliveUnits(factionType::enemy);
-    if (!decided || !mode->resultDecided) {
+    if (Stopping()) {
+        result.interrupted = true;  // the numbers above are the battle's when it was stopped
+    } else if (!decided || !mode->resultDecided) {
         result.timeout = true;
     } else {
         StepUntil(world, step, kClosingLimit, [&] { return !mode || AnimalPlacer::gameEnded; });
         result.won = mode && mode->haveWon;
         result.spPaid = mode ? mode->prize : 0;
+        result.interrupted = Stopping();  // perhaps before the payout was saved
     }
     if (PersistenData::gameData) {
         result.kills = PersistenData::gameData->Kills - killsBefore;
         result.progressAfter = PersistenData::gameData->CampaignProgresses();
         result.spAfter = PersistenData::gameData->SP;
     }
+    // The SP and progress above are the game's; whether they reached the disk is told apart.
+    if (PersistenData::savePending) result.saveError = PersistenData::saveFailure;
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     return result;
 }

@@ -34,6 +34,7 @@ std::string Quote(const std::string& text) {
 
 const char* Outcome(const BattleResult& r) {
     if (!r.error.empty()) return "error";
+    if (r.interrupted) return "interrupted";
     if (r.timeout) return "timeout";
     return r.won ? "won" : "lost";
 }
@@ -50,6 +51,8 @@ std::string BattleResult::ToJson() const {
         Quote(scene), durationSeconds, waves, wavesReached, allies, enemies, alliesLeft, enemiesLeft, kills, spPaid,
         spBefore, spAfter, progressBefore, progressAfter, wallSeconds);
     if (!error.empty()) json += ",\"error\":" + Quote(error);
+    json += fmt::format(",\"saved\":{}", saveError.empty() ? "true" : "false");
+    if (!saveError.empty()) json += ",\"save_error\":" + Quote(saveError);
     return json + "}";
 }
 
@@ -58,11 +61,12 @@ std::string BattleResult::ToText() const {
                              : mode == SimMode::random ? std::string("random mission")
                                                        : std::string("custom level");
     if (!error.empty()) return fmt::format("{} seed {}: not played: {}", what, seed, error);
+    const std::string unsaved = saveError.empty() ? std::string() : "; NOT SAVED: " + saveError;
     return fmt::format(
         "{} seed {} on {}: {} after {:.1f} s, wave {}/{}, allies {}/{} left, enemies {}/{} left, {} kills, {} SP paid, "
-        "progress {} -> {}",
+        "progress {} -> {}{}",
         what, seed, map, Outcome(*this), durationSeconds, wavesReached, waves, alliesLeft, allies, enemiesLeft, enemies,
-        kills, spPaid, progressBefore, progressAfter);
+        kills, spPaid, progressBefore, progressAfter, unsaved);
 }
 
 }  // namespace bw::sim

@@ -14,7 +14,9 @@ struct BattleResult {
     uint32_t seed = 0;
     bool won = false;
     bool timeout = false;  // the fight outlasted the time limit and was called off
+    bool interrupted = false;  // stopped by a signal; the numbers are those of that moment
     std::string error;     // set when the battle could not be played at all
+    std::string saveError;  // set when the save the battle changed could not be written
     std::string map;       // the battlefield's name, and the scene that was played
     std::string scene;
     float durationSeconds = 0.0f;  // game seconds from the fight's opening to the result

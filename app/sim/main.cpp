@@ -2,6 +2,7 @@
 // balancing the campaign and for benchmarking battles.
 #include "app/sim/BattleDriver.h"
 #include "app/sim/SimArmy.h"
+#include "app/sim/StopSignal.h"
 #include "app/sim/TempDataDir.h"
 #include "content/missions/CampaignMissions.h"
 #include "engine/core/Debug.h"
@@ -9,7 +10,6 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,21 +17,20 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_interrupted = 0;
-void OnInterrupt(int) { g_interrupted = 1; }
-
 struct Tally {
     int runs = 0;
     int won = 0;
     int lost = 0;
     int timeouts = 0;
     int errors = 0;
+    int unsaved = 0;  // played, but the save they changed could not be written
     double duration = 0.0;
     double alliesLeft = 0.0;
 
     void Add(const bw::sim::BattleResult& r) {
         ++runs;
-        if (!r.error.empty()) {
+        if (!r.saveError.empty()) ++unsaved;
+        if (!r.error.empty() || r.interrupted) {
             ++errors;
             return;
         }
@@ -49,6 +48,7 @@ struct Tally {
         if (played <= 0) return;
         std::printf("%d battles: %d won (%.0f%%), %d lost, %d timed out; mean %.1f s, %.1f allies left\n", played, won,
                     100.0 * won / played, lost, timeouts, duration / played, alliesLeft / played);
+        if (unsaved > 0) std::printf("%d battles could not save their results\n", unsaved);
     }
 };
 
@@ -132,9 +132,14 @@ int main(int argc, char** argv) {
         if (temporary->path().empty()) return refuse("no temporary data folder could be made");
         setup.dataDir = temporary->path();
     } else {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (!std::filesystem::is_directory(dataDir)) return refuse("the data folder cannot be made: " + dataDir);
+        std::error_code made;
+        std::filesystem::create_directories(dataDir, made);
+        std::error_code checked;
+        if (!std::filesystem::is_directory(dataDir, checked))
+            return refuse("the data folder " + dataDir + " cannot be made: " +
+                          (made      ? made.message()
+                           : checked ? checked.message()
+                                     : "something else is there"));
         setup.dataDir = std::filesystem::absolute(dataDir).string();
     }
     if (seedOption->count() == 0)
@@ -143,13 +148,11 @@ int main(int argc, char** argv) {
     // The game logs freely; the results are the simulator's output, so the log stays out of them.
     bw::Debug::SetConsoleEnabled(verbose);
 
-    // Ctrl+C ends the battle under way and the series, so the temporary save is still removed.
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-    bw::sim::BattleDriver::stopRequested = [] { return g_interrupted != 0; };
+    bw::sim::InstallStopSignals();
+    bw::sim::BattleDriver::stopRequested = &bw::sim::StopRequested;
 
     Tally tally;
-    for (int i = 0; i < runs && !g_interrupted; ++i) {
+    for (int i = 0; i < runs && !bw::sim::StopRequested(); ++i) {
         // Without a data folder every battle starts from a fresh save; with one, each battle plays
         // on the save the one before left.
         if (temporary) temporary->Clear();
@@ -160,6 +163,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (!json && runs > 1) tally.Print();
-    if (g_interrupted) return 130;
-    return tally.errors > 0 ? 1 : 0;
+    if (bw::sim::StopRequested()) return 128 + bw::sim::StopSignalNumber();
+    return tally.errors > 0 || tally.unsaved > 0 ? 1 : 0;
 }

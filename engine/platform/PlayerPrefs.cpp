@@ -145,7 +145,8 @@ void PlayerPrefs::Save() {
     const std::string dir = Paths::persistentDataPath();
     if (!FileSystem::CreateDirectory(dir)) return;
     const std::string text = Serialize();
-    FileSystem::WriteAtomic(FilePath(), std::vector<uint8_t>(text.begin(), text.end()));
+    // A preference that cannot be written is logged; the game plays on with it held in memory.
+    (void)FileSystem::WriteAtomic(FilePath(), std::vector<uint8_t>(text.begin(), text.end()));
     (void)g_reset;
 }
 

@@ -53,4 +53,8 @@ private:
     std::variant<T, Failure> state_;
 };
 
+// The result of a call that has nothing to give back but whether it worked.
+using Status = Result<std::monostate>;
+inline Status Ok() { return std::monostate{}; }
+
 }  // namespace bw

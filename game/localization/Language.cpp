@@ -118,6 +118,7 @@ std::string Language::AlreadyUploadedMessage() { return Label(LabelId::AlreadyUp
 std::string Language::DeleteLevelQuestion() { return Label(LabelId::DeleteLevelQuestion); }
 std::string Language::UpdateRequiredMessage() { return Label(LabelId::UpdateRequiredMessage); }
 std::string Language::CorruptedFileMessage() { return Label(LabelId::CorruptedFileMessage); }
+std::string Language::SaveFailedMessage() { return Label(LabelId::SaveFailedMessage); }
 std::string Language::ArmyHealthLabel() { return Label(LabelId::ArmyHealthLabel); }
 std::string Language::FormationUpdatedMessage() { return Label(LabelId::FormationUpdatedMessage); }
 std::string Language::ArmyTooHeavyMessage() { return Label(LabelId::ArmyTooHeavyMessage); }

@@ -63,6 +63,7 @@ public:
     static std::string DeleteLevelQuestion();
     static std::string UpdateRequiredMessage();
     static std::string CorruptedFileMessage();
+    static std::string SaveFailedMessage();
     static std::string ArmyHealthLabel();
     static std::string FormationUpdatedMessage();
     static std::string ArmyTooHeavyMessage();

@@ -115,6 +115,8 @@ void PersistenData::ResetStatics() {
     myAnimals.clear();
     onlineUsername.clear();
     ID = 0;
+    savePending = false;
+    saveFailure.clear();
 }
 
 // ---- paths and names
@@ -177,9 +179,9 @@ Result<GameData> PersistenData::ReadProgressFile(const std::string& path) {
 
 bool PersistenData::SaveData() {
     PrepareGameData();
-    const bool settingsSaved = SaveSettings();
-    const bool progressSaved = SaveGameData();
-    return settingsSaved && progressSaved;
+    const Status settingsSaved = WriteSettings();
+    const Status progressSaved = WriteGameData();
+    return SavePointDone(!settingsSaved ? settingsSaved : progressSaved);
 }
 
 void PersistenData::PrepareGameData() {
@@ -187,20 +189,51 @@ void PersistenData::PrepareGameData() {
 }
 
 bool PersistenData::SaveSettings() {
-    if (!settings) {
-        Debug::LogError("The settings are not loaded; there is nothing to save");
-        return false;
-    }
-    return SaveFormat::WriteFile(Paths::Combine(persistentPath(), settingFilename()), settings->ToNrbf());
+    // Only a full save brings back the progress an earlier save point could not write.
+    if (savePending) return SaveData();
+    return SavePointDone(WriteSettings());
 }
 
 bool PersistenData::SaveGameData() {
+    if (savePending) return SaveData();
+    return SavePointDone(WriteGameData());
+}
+
+Status PersistenData::WriteSettings() {
+    if (!settings) {
+        Debug::LogError("The settings are not loaded; there is nothing to save");
+        return Fail("the settings are not loaded");
+    }
+    const Status saved = SaveFormat::WriteFile(Paths::Combine(persistentPath(), settingFilename()), settings->ToNrbf());
+    return saved ? saved : Fail(settingFilename() + ": " + saved.error());
+}
+
+Status PersistenData::WriteGameData() {
     if (!gameData) {
         Debug::LogError("The progress is not loaded; there is nothing to save");
-        return false;
+        return Fail("the progress is not loaded");
     }
     gameData->SetSteamAchievement();
-    return SaveFormat::WriteFile(Paths::Combine(persistentPath(), gamedataFilename()), gameData->ToNrbf());
+    const Status saved =
+        SaveFormat::WriteFile(Paths::Combine(persistentPath(), gamedataFilename()), gameData->ToNrbf());
+    return saved ? saved : Fail(gamedataFilename() + ": " + saved.error());
+}
+
+bool PersistenData::SavePointDone(const Status& saved) {
+    if (saved) {
+        savePending = false;
+        saveFailure.clear();
+        return true;
+    }
+    savePending = true;
+    saveFailure = saved.error();
+    // Once on screen is enough: save points can come close together (a scene change, the pause menu).
+    const std::string message = Language::SaveFailedMessage();
+    const std::vector<ColorMess>& feed = MessageFeed::messages();
+    const bool shown =
+        std::any_of(feed.begin(), feed.end(), [&](const ColorMess& m) { return m.mess == message && !m.IsOver(); });
+    if (!shown) MessageFeed::Add(message, Color::red);
+    return false;
 }
 
 // ---- routines
@@ -214,6 +247,10 @@ Routine PersistenData::LoadGameData() {
     gameData = ReadGameData();
     auto animals = gameData->GetMyAnimals();  // a rejected list never gets here: the read checked it
     myAnimals = animals ? std::move(animals).value() : std::vector<AnimalInfoData>{};
+    // Settings and progress are two files, so a save cut short between them can leave a deployment
+    // of animals the progress does not own; only those places go, the rest of the army stays.
+    if (settings && settings->DropUnownedUnits())
+        Debug::LogWarning("The saved army deployed animals that are not owned; they were taken out of it");
     if (gameData->isNewPlayer) gameData->isNewPlayer = false;
     EventManager::InvokByMethodName("MoneyUpdated");
     co_return;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/serialization/Result.h"
 #include "game/catalogue/animalName.h"
 #include "game/persistence/AnimalInfoData.h"
 #include "game/persistence/GameData.h"
@@ -52,15 +53,22 @@ public:
     static Result<GameData> ReadProgressFile(const std::string& path);
 
     // The full save: the progress is readied, then both files are written. False (logged) if a
-    // record is not loaded or a file cannot be written; the previous file then stays as it was.
+    // record is not loaded or a file cannot be written; the previous file then stays as it was,
+    // the player is told in red, and the save stays pending.
     static bool SaveData();
     static void PrepareGameData();
+    // While a save is pending, each of these is a full save: every save point tries again.
     static bool SaveSettings();
     static bool SaveGameData();
+    // Set when a save point could not write both records; cleared by the next one that does.
+    static inline bool savePending = false;
+    // Why the latest save point failed; empty once one has gone through.
+    static inline std::string saveFailure;
 
     // settings, then LoadGameData, waited for.
     Routine LoadAll();
-    // gameData and myAnimals from the progress file in one step, then "MoneyUpdated".
+    // gameData and myAnimals from the progress file in one step, then "MoneyUpdated". A loaded
+    // deployment keeps only the animals the progress owns.
     Routine LoadGameData();
     // The full save, shown with the loading indicator when asked (after any one already shown).
     Routine SaveWithLoading(bool showLoading, std::vector<std::string> texts = {});
@@ -95,6 +103,11 @@ protected:
     void Awake() override;
 
 private:
+    static Status WriteSettings();
+    static Status WriteGameData();
+    // Settles a save point: clears the pending save, or keeps it and tells the player.
+    static bool SavePointDone(const Status& saved);
+
     static inline Ref<PersistenData> _instance;
 };
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 namespace bw {
 
@@ -32,16 +31,7 @@ Result<NrbfGraph> SaveFormat::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 Result<std::vector<std::uint8_t>> SaveFormat::ReadFileBytes(const std::string& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return Fail("cannot open " + path);
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    if (size < 0 || !in) return Fail("cannot read " + path);
-    std::vector<std::uint8_t> bytes(std::min(static_cast<std::size_t>(size), limit));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return Fail("cannot read " + path);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return FileSystem::ReadRegularFile(path, limit);
 }
 
 Result<NrbfGraph> SaveFormat::ReadFile(const std::string& path) {
@@ -58,11 +48,11 @@ Result<const NrbfClass*> SaveFormat::RootRecord(const NrbfGraph& graph, std::str
     return root;
 }
 
-bool SaveFormat::WriteFile(const std::string& path, const NrbfGraph& graph) {
+Status SaveFormat::WriteFile(const std::string& path, const NrbfGraph& graph) {
     auto bytes = NrbfWriter::Write(graph);
     if (!bytes) {
         Debug::LogErrorf("Cannot encode {}: {}", path, bytes.error());
-        return false;
+        return Fail("cannot encode it: " + bytes.error());
     }
     return FileSystem::WriteAtomic(path, *bytes);
 }

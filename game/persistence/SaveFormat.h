@@ -31,7 +31,8 @@ public:
     static NrbfReadOptions readOptions();
 
     static Result<NrbfGraph> Decode(std::span<const std::uint8_t> bytes);
-    // Reads at most `limit` bytes of the file (bytes after the stream's end are ignored anyway).
+    // Reads at most `limit` bytes of the file (bytes after the stream's end are ignored anyway);
+    // anything but a regular file is refused.
     static Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t limit = maxFileBytes);
     static Result<NrbfGraph> ReadFile(const std::string& path);
     // A file's record of class `Record` (GameData, SavedSettings, SandboxLevelData).
@@ -44,8 +45,8 @@ public:
     // The root object when it is an instance of that class.
     static Result<const NrbfClass*> RootRecord(const NrbfGraph& graph, std::string_view className);
 
-    // Writes the stream to a temporary file and renames it over `path`; false (logged) on failure.
-    static bool WriteFile(const std::string& path, const NrbfGraph& graph);
+    // Writes the stream to a temporary file and renames it over `path`; the reason (logged) on failure.
+    static Status WriteFile(const std::string& path, const NrbfGraph& graph);
 
     static const NrbfClass* WriteAnimal(NrbfGraph& graph, const Animal& animal);
     // Unset (-1, -1) for a null or foreign object.

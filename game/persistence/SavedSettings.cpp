@@ -37,6 +37,12 @@ void SavedSettings::SaveDeployedUnitData(std::span<const int32_t> bodies, std::s
 
 bool SavedSettings::TrimDeployedArmy() {
     if (deployedArmy.empty()) return false;
+    const bool trimmed = DropUnownedUnits();
+    PersistenData::SaveSettings();
+    return trimmed;
+}
+
+bool SavedSettings::DropUnownedUnits() {
     std::vector<DeployedUnit> army = deployedArmy;
     bool trimmed = false;
     const auto same = [](const DeployedUnit& a, const DeployedUnit& b) { return a.animal == b.animal; };
@@ -59,7 +65,6 @@ bool SavedSettings::TrimDeployedArmy() {
         if (!removedHere) ++i;
     }
     deployedArmy = std::move(army);
-    PersistenData::SaveSettings();
     return trimmed;
 }
 

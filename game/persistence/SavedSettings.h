@@ -39,6 +39,8 @@ public:
     // Drops deployed copies beyond the owned counts, the earliest placed first, and saves the
     // settings; true when a slot was dropped.
     bool TrimDeployedArmy();
+    // The same dropping without the save; the other slots keep their order and positions.
+    bool DropUnownedUnits();
 
     // The summed mass of the units placed in the garage right now.
     static int32_t GetAllWeight(std::span<const DeployedAnimalInfo> placed);

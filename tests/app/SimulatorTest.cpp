@@ -11,8 +11,12 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +51,60 @@ SimRun Sim(const std::string& arguments, const fs::path& tmp) {
         if (!line.empty()) run.lines.push_back(line);
     return run;
 }
+
+// The simulator started with `arguments` (its temporary files going to `tmp`), its output and its
+// log read line by line while it runs.
+class RunningSim {
+public:
+    RunningSim(const std::vector<std::string>& arguments, const fs::path& tmp) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::dup2(fds[1], STDERR_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            ::setenv("TMPDIR", tmp.c_str(), 1);
+            std::vector<char*> argv{const_cast<char*>(BW_SIM_PATH)};
+            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(BW_SIM_PATH, argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        out_ = ::fdopen(fds[0], "r");
+    }
+    ~RunningSim() {
+        if (out_) std::fclose(out_);
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool started() const { return pid_ > 0 && out_; }
+    // The next line it prints; empty once it has closed its output.
+    std::string NextLine() {
+        char buffer[8192];
+        if (!out_ || !std::fgets(buffer, sizeof buffer, out_)) return {};
+        std::string line(buffer);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        return line;
+    }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+    // The exit code, or 128 + the signal that ended it.
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        waited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* out_ = nullptr;
+    bool waited_ = false;
+};
 
 // A folder of the test's own, made empty, and removed afterwards.
 class Scratch {
@@ -93,6 +151,7 @@ void ExpectBattle(const JsonValue& r, const char* mode, int mission) {
     Field(r, "progress_before", K::Number);
     Field(r, "progress_after", K::Number);
     EXPECT_FALSE(r.Has("error")) << r["error"].text;
+    EXPECT_TRUE(Field(r, "saved", K::Bool).boolean) << r["save_error"].text;
     EXPECT_FALSE(Field(r, "timeout", K::Bool).boolean);
     EXPECT_GE(waves, 1);
     EXPECT_GE(reached, 1);
@@ -175,6 +234,54 @@ TEST(Simulator, DataFolderKeepsTheSaveBetweenBattlesAndCustomLevelsPayNothing) {
     EXPECT_LE((*random)["waves"].Int(), 4);
 }
 
+TEST(Simulator, ASaveThatCannotBeWrittenIsReportedAndFailsTheRun) {
+    const Scratch tmp("unsaved");
+    const fs::path data = tmp.path() / "save";
+    fs::create_directories(data);
+    std::ofstream(data / "saves") << "a file where the save folder should be";
+    const std::string arguments = "--mission 1 --army starter --seed 3 --data-dir '" + data.string() + "'";
+
+    const SimRun json = Sim(arguments + " --json", tmp.path());
+    EXPECT_EQ(json.exitCode, 1) << json.out;
+    ASSERT_EQ(json.lines.size(), 1u) << json.out;
+    const auto r = JsonReader::Parse(json.lines[0]);
+    ASSERT_TRUE(r.has_value()) << json.lines[0];
+    EXPECT_FALSE((*r)["saved"].boolean);
+    EXPECT_NE((*r)["save_error"].text.find(std::strerror(ENOTDIR)), std::string::npos) << (*r)["save_error"].text;
+    EXPECT_FALSE(r->Has("error")) << "the battle itself was played";
+
+    const SimRun text = Sim(arguments, tmp.path());
+    EXPECT_EQ(text.exitCode, 1) << text.out;
+    ASSERT_EQ(text.lines.size(), 1u) << text.out;
+    EXPECT_NE(text.lines[0].find("NOT SAVED"), std::string::npos) << text.lines[0];
+}
+
+TEST(Simulator, ASignalStopsTheBattleUnderWayAndReportsWhatItHad) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const Scratch tmp("signal");
+        RunningSim sim({"--mission", "1", "--army", "starter", "--runs", "3", "--seed", "1", "--json", "--verbose"},
+                       tmp.path());
+        ASSERT_TRUE(sim.started());
+        // The game logs the battle scene as it loads it: from there on a battle is under way.
+        std::vector<std::string> results;
+        std::string line = sim.NextLine();
+        for (; !line.empty() && line.find("-field-") == std::string::npos; line = sim.NextLine())
+            if (line.starts_with("{")) results.push_back(line);
+        ASSERT_FALSE(line.empty()) << "the battle scene was never loaded";
+        sim.Signal(signal);
+        for (line = sim.NextLine(); !line.empty(); line = sim.NextLine())
+            if (line.starts_with("{")) results.push_back(line);
+        EXPECT_EQ(sim.Wait(), 128 + signal);
+        ASSERT_EQ(results.size(), 1u) << "the series goes no further than the battle under way";
+        const auto r = JsonReader::Parse(results[0]);
+        ASSERT_TRUE(r.has_value()) << results[0];
+        EXPECT_EQ((*r)["result"].text, "interrupted") << results[0];
+        EXPECT_FALSE(r->Has("error")) << results[0];
+        EXPECT_EQ((*r)["allies"].Int(), 5) << "what the battle had when it stopped";
+        EXPECT_TRUE(tmp.empty()) << "the temporary save was left behind";
+    }
+}
+
 TEST(Simulator, RefusesWhatItCannotPlayWithAMessageAndAFailingExit) {
     const Scratch tmp("refuse");
     for (const char* arguments : {"--mission 1 --army 21.99", "--mission 1 --army seagull", "--mission 1 --army ''",
@@ -185,6 +292,16 @@ TEST(Simulator, RefusesWhatItCannotPlayWithAMessageAndAFailingExit) {
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_TRUE(run.lines.empty()) << arguments << " printed a result:\n" << run.out;
     }
+    // A data folder that cannot be made is refused with the reason.
+    std::ofstream(tmp.path() / "a-file") << "x";
+    RunningSim folder({"--mission", "1", "--army", "starter", "--data-dir", (tmp.path() / "a-file/save").string()},
+                      tmp.path());
+    ASSERT_TRUE(folder.started());
+    const std::string refusal = folder.NextLine();
+    EXPECT_EQ(folder.Wait(), 2);
+    EXPECT_NE(refusal.find(std::strerror(ENOTDIR)), std::string::npos) << refusal;
+    fs::remove(tmp.path() / "a-file");
+
     // Without an army, a fresh save has nothing deployed: reported as a battle that was not played.
     const SimRun armyless = Sim("--mission 1 --json", tmp.path());
     EXPECT_EQ(armyless.exitCode, 1);

@@ -432,6 +432,8 @@ const LabelCase kLabels[] = {
     {"DeleteLevelQuestion", &Language::DeleteLevelQuestion, "Do you want to delete this level?"},
     {"UpdateRequiredMessage", &Language::UpdateRequiredMessage, "To play this mission you must first update the game."},
     {"CorruptedFileMessage", &Language::CorruptedFileMessage, "Local file is corrupted or has been substituted!"},
+    {"SaveFailedMessage", &Language::SaveFailedMessage,
+     "Your progress could not be saved! The game will try again at the next save."},
     {"ArmyHealthLabel", &Language::ArmyHealthLabel, "Army health"},
     {"FormationUpdatedMessage", &Language::FormationUpdatedMessage, "Army formation updated!"},
     {"ArmyTooHeavyMessage", &Language::ArmyTooHeavyMessage, "Your army is too heavy. Remove some animals!"},
@@ -458,7 +460,7 @@ const LabelCase kLabels[] = {
 };
 
 TEST_F(LanguageTest, EnglishLabelsAndMessages) {
-    ASSERT_EQ(std::size(kLabels), 44u);
+    ASSERT_EQ(std::size(kLabels), 45u);
     for (const auto& label : kLabels) EXPECT_EQ(label.fn(), label.english) << label.name;
 }
 

@@ -10,11 +10,14 @@
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
 #include "game/persistence/SaveTestWorld.h"
+#include "support/UnwritableFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,12 +212,128 @@ TEST_F(Storage, ASaveThatCannotBeWrittenLeavesThePreviousFileAsItWas) {
     MakeSeasonedPlayer();
     ASSERT_TRUE(PersistenData::SaveData());
     const std::vector<uint8_t> before = ReadBytes(ProgressPath());
-    std::filesystem::create_directory(ProgressPath() + ".tmp");  // the temporary file cannot be made
+    test::UnwritableFolder unwritable(SavesDir());
     PersistenData::gameData->SP = 1;
     EXPECT_FALSE(PersistenData::SaveData());
+    unwritable.Lift();
     EXPECT_EQ(ReadBytes(ProgressPath()), before);
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "gamedata_.vkp"));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error, unwritable.reason()));
+    EXPECT_NE(PersistenData::saveFailure.find(unwritable.reason()), std::string::npos) << PersistenData::saveFailure;
     EXPECT_EQ(PersistenData::ReadGameData().SP, 4321);
+}
+
+TEST_F(Storage, AFailedSaveIsShownInThePlayersLanguageAndTheNextSavePointWritesEverything) {
+    MakeSeasonedPlayer();
+    ASSERT_TRUE(PersistenData::SaveData());
+    Language::languageType = LanguageType::italian;
+    // Notices on screen now.
+    const auto failureNotices = [] {
+        return std::count_if(CTools::ColorMessList().begin(), CTools::ColorMessList().end(), [](const ColorMess& m) {
+            return m.mess == Language::SaveFailedMessage() && m.color == Color::red && !m.IsOver();
+        });
+    };
+    ASSERT_EQ(failureNotices(), 0);
+
+    // A battle's end: the routine saves and nobody looks at the answer.
+    auto* service = world.Spawn("PersistenData")->AddComponent<PersistenData>();
+    std::optional<test::UnwritableFolder> unwritable(SavesDir());
+    PersistenData::gameData->SP = 5000;
+    PersistenData::AddAnimalData(5, 5);
+    service->StartCoroutine(service->SaveWithLoading(false));
+    EXPECT_EQ(failureNotices(), 1);
+    EXPECT_EQ(Language::SaveFailedMessage(),
+              "Impossibile salvare i progressi! Il gioco riproverà al prossimo salvataggio.");
+    EXPECT_TRUE(PersistenData::savePending);
+
+    // More save points while the notice is on screen: each tries, one notice stays.
+    EXPECT_FALSE(PersistenData::SaveSettings());
+    EXPECT_FALSE(PersistenData::SaveData());
+    EXPECT_EQ(failureNotices(), 1);
+    world.StepSeconds(8.0f);
+    EXPECT_FALSE(PersistenData::SaveData());
+    EXPECT_EQ(failureNotices(), 1) << "the first notice has expired, so the failure is told again";
+
+    // Space again: the next save point, even one of the settings alone, writes both records.
+    unwritable.reset();
+    PersistenData::settings->musicVolume = 0.25f;
+    EXPECT_TRUE(PersistenData::SaveSettings());
+    EXPECT_FALSE(PersistenData::savePending);
+    EXPECT_TRUE(PersistenData::saveFailure.empty());
+    CTools::ColorMessList().clear();
+    const GameData progress = PersistenData::ReadGameData();
+    EXPECT_EQ(CountCorruptionMessages(), 0u) << "the retried progress carries a matching digest";
+    EXPECT_EQ(progress.SP, 5000);
+    EXPECT_EQ(progress.packedAnimalList, "21.8.2/0.0.1/34.2.7/5.5.1");
+    EXPECT_FLOAT_EQ(PersistenData::ReadSavedSettings().musicVolume, 0.25f);
+
+    // And a good save point after that is a settings save again, as it always was.
+    const std::vector<uint8_t> progressBytes = ReadBytes(ProgressPath());
+    PersistenData::settings->musicVolume = 0.5f;
+    EXPECT_TRUE(PersistenData::SaveSettings());
+    EXPECT_EQ(ReadBytes(ProgressPath()), progressBytes);
+}
+
+TEST_F(Storage, ALinkPlantedAtATemporaryNameIsNotFollowedByAnySave) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<bool()> save;
+    };
+    MakeSeasonedPlayer();
+    const SandboxLevelData level("", 0, "Link Trap", "01/02/2027", PlacerStateType::island, -1, {});
+    const std::string levelPath = *PersistenData::LevelFilePath(level.fileName());
+    const std::string outside = world.dataDir() + "/outside.txt";
+    WriteBytes(outside, {'m', 'i', 'n', 'e'});
+    const Case cases[] = {
+        {"settings", SettingsPath(), [] { return PersistenData::SaveSettings(); }},
+        {"progress", ProgressPath(), [] { return PersistenData::SaveData(); }},
+        {"level", levelPath, [&] { return PersistenData::SaveLevelFile(level); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_symlink(outside, c.path + ".tmp");
+        ASSERT_TRUE(c.save()) << c.what;
+        EXPECT_EQ(ReadBytes(outside), (std::vector<uint8_t>{'m', 'i', 'n', 'e'})) << c.what;
+        EXPECT_FALSE(std::filesystem::is_symlink(c.path)) << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(c.path)) << c.what;
+    }
+    EXPECT_TRUE(PersistenData::ReadLevelFile(levelPath).has_value());
+    EXPECT_EQ(PersistenData::ReadGameData().SP, 4321);
+}
+
+TEST_F(Storage, ADeploymentOfAnimalsTheProgressDoesNotOwnKeepsTheOwnedOnesInOrder) {
+    struct Case {
+        const char* what;
+        bool progressSaved;  // whether the progress file was ever written
+        std::vector<DeployedUnit> left;
+    };
+    const DeployedUnit a1(21, 8, 1, 0, 1), bought(5, 5, 2, 0, 2), b(34, 2, 3, 0, 3), a2(21, 8, 4, 0, 4),
+        a3(21, 8, 5, 0, 5);
+    const Case cases[] = {
+        // A purchase cut short: the settings deploy the new animal (and a third copy of one owned
+        // twice); the progress is the one before.
+        {"a purchase", true, {b, a2, a3}},
+        // A first save cut short: the settings are there, the progress never was.
+        {"a first save", false, {}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(SavesDir());
+        PersistenData::ResetStatics();
+        world.log().Clear();
+        MakeSeasonedPlayer();
+        if (c.progressSaved) {
+            ASSERT_TRUE(PersistenData::SaveData()) << c.what;
+        }
+        PersistenData::AddAnimalData(5, 5);
+        PersistenData::settings->deployedArmy = {a1, bought, b, a2, a3};
+        ASSERT_TRUE(PersistenData::SaveSettings()) << c.what;  // the kill comes before the progress is written
+
+        PersistenData::ResetStatics();
+        LoadThroughTheService();
+        ASSERT_TRUE(PersistenData::settings) << c.what;
+        EXPECT_EQ(PersistenData::settings->deployedArmy, c.left) << c.what;
+        EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "not owned")) << c.what;
+    }
 }
 
 TEST_F(Storage, SavingBeforeLoadingIsRefused) {
