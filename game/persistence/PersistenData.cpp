@@ -278,6 +278,11 @@ bool PersistenData::SaveLevelFile(const SandboxLevelData& level) {
         Debug::LogErrorf("\"{}\" is not a valid level file name; the level is not saved", fileName);
         return false;
     }
+    // Nothing is written that the game would refuse to read back.
+    if (auto problem = level.SizeProblem()) {
+        Debug::LogErrorf("The level \"{}\" is not saved: {}", level.levelName, *problem);
+        return false;
+    }
     const auto path = LevelFilePath(fileName);
     return path && SaveFormat::WriteFile(*path, level.ToNrbf());
 }
@@ -287,12 +292,17 @@ std::optional<SandboxLevelData> PersistenData::ReadLevelFile(const std::string& 
         Debug::Log("File " + path + " doesn't exist!");
         return std::nullopt;
     }
-    auto level = SaveFormat::ReadRecord<SandboxLevelData>(path);
+    auto level = ReadLevelRecord(path);
     if (!level) {
         Debug::LogWarningf("The level file {} cannot be read: {}", path, level.error());
         return std::nullopt;
     }
     return std::move(level).value();
+}
+
+Result<SandboxLevelData> PersistenData::ReadLevelRecord(const std::string& path) {
+    if (!FileSystem::Exists(path)) return Fail("there is no such file");
+    return SaveFormat::ReadRecord<SandboxLevelData>(path);
 }
 
 bool PersistenData::DeleteLevelFile(std::string_view fileName) {
