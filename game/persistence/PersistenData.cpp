@@ -153,7 +153,13 @@ GameData PersistenData::ReadGameData() {
     const std::string path = Paths::Combine(persistentPath(), gamedataFilename());
     if (!FileSystem::Exists(path)) return GameData{};
     auto read = ReadProgressFile(path);
-    if (read) return std::move(read).value();
+    if (read) {
+        GameData data = std::move(read).value();
+        for (const std::string& change : data.ClampToRanges()) {
+            Debug::LogWarningf("{} holds a value outside the game's range, corrected ({})", path, change);
+        }
+        return data;
+    }
     Debug::LogWarningf("{} is rejected: {}", path, read.error());
     KeepAside(path);
     CTools::AddMessColor(Language::CorruptedFileMessage(), Color::red);
