@@ -47,7 +47,7 @@ std::string WriteLevel(const std::string& folder, ArmyPlaceType formation, int e
         wave.enemyAnimals.push_back({species, species});
     }
     const SandboxLevelData level("bench", 0, "large", "01/01/2024", PlacerStateType::desert, -1, {wave});
-    const std::string path = (std::filesystem::path(folder) / "large.bwc").string();
+    std::string path = (std::filesystem::path(folder) / "large.bwc").string();
     SaveFormat::WriteFile(path, level.ToNrbf());
     return path;
 }

@@ -156,7 +156,8 @@ Vector3 CircleOffset(int k, int n, int limitY) {
 // Too many for whole degrees: rings a spacing apart from the circle's smallest radius outwards, each
 // as full as the spacing allows and the outermost holding the rest evenly.
 Vector3 RingsOffset(int k, int n, int limitY) {
-    float radius = std::max(kMinSpacing, static_cast<float>(limitY / 3));
+    const int smallest = limitY / 3;  // the whole-degree circle's radius for its smallest waves
+    float radius = std::max(kMinSpacing, static_cast<float>(smallest));
     int first = 0;  // index of the ring's first unit
     for (;;) {
         // As many as keep the chord between neighbours at the spacing or more.
