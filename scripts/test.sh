@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs the whole test suite.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/check-layers.sh"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 jobs="$(nproc 2>/dev/null || echo 2)"

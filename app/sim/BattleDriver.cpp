@@ -117,8 +117,9 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
 
     std::optional<SandboxLevelData> level;
     if (setup.mode == SimMode::sandbox) {
-        level = PersistenData::ReadLevelFile(setup.levelFile);
-        if (!level) return fail("the custom level file cannot be read: " + setup.levelFile);
+        auto read = PersistenData::ReadLevelRecord(setup.levelFile);
+        if (!read) return fail("the custom level file " + setup.levelFile + " cannot be read: " + read.error());
+        level = std::move(read).value();
     }
     const missions::CampaignMission* mission = nullptr;
     if (setup.mode == SimMode::campaign) {

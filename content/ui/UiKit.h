@@ -2,9 +2,9 @@
 // labels, and pictures drawn into textures (rounded panels, discs, the screen-edge glow).
 #pragma once
 
-#include "engine/gui/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,10 @@
 // Styles are values; the game keeps its own label style and changes its size and alignment as it draws.
 #pragma once
 
-#include "engine/gui/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <memory>
 #include <string>

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "engine/gui/GUIStyle.h"
-#include "engine/gui/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,10 @@
 #include "engine/platform/Application.h"
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
 
 #include <algorithm>
 #include <atomic>

@@ -6,7 +6,6 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
-#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 
@@ -39,8 +38,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (offscreen) flags |= SDL_WINDOW_HIDDEN;
-    else if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (offscreen)
+        flags |= SDL_WINDOW_HIDDEN;
+    else if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                              options.width, options.height, flags);
     if (!sdlWindow) {
@@ -100,14 +101,17 @@ bool Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !offscreen_) RefreshSize();
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
                 break;
-            default: break;
+            default:
+                break;
         }
         for (auto& l : listeners_) l(e);
     }
@@ -148,15 +152,6 @@ std::vector<uint8_t> Window::ReadPixels() const {
                     rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
     }
     return rows;
-}
-
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-    if (rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        Debug::LogErrorf("Cannot write the picture {}", path);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace bw

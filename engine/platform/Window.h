@@ -61,7 +61,4 @@ private:
     std::vector<EventListener> listeners_;
 };
 
-// Writes RGBA pixels (rows from the top) as a PNG file.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
-
 }  // namespace bw

@@ -3,11 +3,11 @@
 // draw-list calls, clipping each command to its clip rectangle.
 #pragma once
 
-#include "engine/gui/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Font.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <memory>
 #include <string>

@@ -21,6 +21,7 @@
 #include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -76,6 +77,107 @@ float PackedRowX(int k, int perRow, int row) {
     const int d = k - row * perRow;
     const int m = (-d) % 2 == 0 ? -d : d;
     return static_cast<float>(m - 1);
+}
+
+// Two units of a wave never stand closer than this once the wave outgrows its formation's box: the
+// packed rows already put neighbours a whole metre apart in waves of any size.
+constexpr float kMinSpacing = 1.0f;
+// Up to this many units, whole-degree steps of 360 / n still give every unit an angle of its own.
+constexpr int kWholeDegreeLimit = 360;
+// Square metres of its box the custom scatter keeps per unit, so a free spot is quick to draw.
+constexpr float kScatterAreaPerUnit = 4.0f;
+
+// Unit k of a wave split into ranks of `perRank`: which rank, its place in it and the rank's size.
+struct Rank {
+    int rank = 0;
+    int index = 0;
+    int count = 1;
+};
+
+Rank RankOf(int k, int n, int perRank) {
+    const int per = std::max(1, perRank);
+    const int rank = k / per;
+    return {rank, k - rank * per, std::clamp(n - rank * per, 1, per)};
+}
+
+// How many units one line spreads across the box's width without crowding.
+int LineCapacity(float lx) { return std::max(1, static_cast<int>(2.0f * lx / kMinSpacing) - 1); }
+
+Vector3 StandardOffset(int k, int n, float lx, float ly) {
+    int row = 1;
+    int column = 0;
+    TriangleSlot(k, row, column);
+    const float x = lx - 2.0f * lx * static_cast<float>(column + 1) / static_cast<float>(row + 1);
+    const float z = ly - (ly / std::sqrt(static_cast<float>(n))) * static_cast<float>(row);
+    return {x, 0.0f, z};
+}
+
+Vector3 SpearOffset(int k, int n, float lx, float ly) {
+    const float behind = static_cast<float>(std::abs(k - n / 2)) / (-0.5f * static_cast<float>(n));
+    return {SpreadX(k, n, lx), 0.0f, 0.9f * ly + behind * 1.8f * ly};
+}
+
+// A spear too big for one line: spears of `perRank` units one behind another, each far enough back
+// that its arms keep the spacing from the arms ahead; the last, shorter spear is the middle of a
+// full one, so it runs parallel to the others.
+Vector3 SpearRanksOffset(int k, int n, int perRank, float lx, float ly) {
+    const Rank rank = RankOf(k, n, perRank);
+    const int slot = rank.index + (perRank - rank.count) / 2;
+    const Vector3 at = SpearOffset(slot, perRank, lx, ly);
+    // The arm's rise per unit across, over a spacing measured square to the arm.
+    const float slope = lx > 0.0f ? 1.8f * (ly / lx) * (1.0f + 1.0f / static_cast<float>(perRank)) : 0.0f;
+    const float depth = kMinSpacing * std::sqrt(1.0f + slope * slope);
+    return {at.x, 0.0f, at.z - static_cast<float>(rank.rank) * depth};
+}
+
+// The custom formation and any unknown value scatter the units at random.
+bool Scatters(ArmyPlaceType formation) {
+    const auto value = static_cast<int32_t>(formation);
+    return value < static_cast<int32_t>(ArmyPlaceType::standard) || value > static_cast<int32_t>(ArmyPlaceType::rows_3);
+}
+
+// Draws of a scattered unit's spot before it settles for one another unit already stands on; the
+// scatter box leaves most spots free, so running out means a freak run of luck, not a full box.
+constexpr int kSpotDraws = 32;
+
+bool SpotTaken(const std::vector<Vector3>& taken, const Vector3& spot) {
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const Vector3& other) { return (other - spot).magnitude() < 0.5f * kMinSpacing; });
+}
+
+// Whole-degree steps on a radius that grows by half the box's depth every 30 units.
+Vector3 CircleOffset(int k, int n, int limitY) {
+    const int angle = k * (360 / n);
+    const int radius = limitY / 3 + (limitY / 2) * (n / 30);
+    const float radians = static_cast<float>(angle) * Mathf::Deg2Rad;
+    return {static_cast<float>(radius) * std::sin(radians), 0.0f, static_cast<float>(radius) * std::cos(radians)};
+}
+
+// Too many for whole degrees: rings a spacing apart from the circle's smallest radius outwards, each
+// as full as the spacing allows and the outermost holding the rest evenly.
+Vector3 RingsOffset(int k, int n, int limitY) {
+    const int smallest = limitY / 3;  // the whole-degree circle's radius for its smallest waves
+    float radius = std::max(kMinSpacing, static_cast<float>(smallest));
+    int first = 0;  // index of the ring's first unit
+    for (;;) {
+        // As many as keep the chord between neighbours at the spacing or more.
+        const int capacity = std::max(1, static_cast<int>(Mathf::PI / std::asin(kMinSpacing / (2.0f * radius))));
+        if (k < first + capacity || first + capacity >= n) {
+            const int onRing = std::clamp(n - first, 1, capacity);
+            const float radians = 2.0f * Mathf::PI * static_cast<float>(k - first) / static_cast<float>(onRing);
+            return {radius * std::sin(radians), 0.0f, radius * std::cos(radians)};
+        }
+        first += capacity;
+        radius += kMinSpacing;
+    }
+}
+
+// Two or three rows at whole-unit steps; the last row takes every unit left over.
+Vector3 PackedRowsOffset(int k, int n, int rows, float ly) {
+    const int perRow = static_cast<int>(static_cast<float>(n) / static_cast<float>(rows));
+    const int row = perRow > 0 ? std::min(rows, k / perRow + 1) : rows;
+    const float z = (static_cast<float>(row) / static_cast<float>(rows)) * 1.2f * ly - 0.8f * ly;
+    return {PackedRowX(k, perRow, row), 0.0f, z};
 }
 
 GameObject* FindHudElement(Transform* root, std::string_view path) {
@@ -220,7 +322,6 @@ int32_t AnimalPlacer::GetUndeployedCount(int32_t bodyID, int32_t headID) {
 // ---------------------------------------------------------------- formations
 
 Vector3 AnimalPlacer::GetFormationOffset(ArmyPlaceType formation, int index, int count) {
-    const int k = index;
     // A formation of no units has no geometry; treat it as one so nothing divides by zero.
     const int n = count > 0 ? count : 1;
     const float lx = static_cast<float>(placeLimitsX);
@@ -228,45 +329,45 @@ Vector3 AnimalPlacer::GetFormationOffset(ArmyPlaceType formation, int index, int
 
     switch (formation) {
         case ArmyPlaceType::standard: {
-            int row = 1;
-            int column = 0;
-            TriangleSlot(k, row, column);
-            const float x = lx - 2.0f * lx * static_cast<float>(column + 1) / static_cast<float>(row + 1);
-            const float z = ly - (ly / std::sqrt(static_cast<float>(n))) * static_cast<float>(row);
-            return {x, 0.0f, z};
+            // The triangle fills a box that grows with the wave once its rows would crowd.
+            int rows = 1;
+            int lastColumn = 0;
+            TriangleSlot(n - 1, rows, lastColumn);
+            float scale = 1.0f;
+            if (lx > 0.0f && ly > 0.0f) {
+                scale = std::max({1.0f, kMinSpacing * static_cast<float>(rows + 1) / (2.0f * lx),
+                                  kMinSpacing * std::sqrt(static_cast<float>(n)) / ly});
+            }
+            return StandardOffset(index, n, scale * lx, scale * ly);
         }
-        case ArmyPlaceType::circle: {
-            const int angle = k * (360 / n);
-            const int radius = placeLimitsY / 3 + (placeLimitsY / 2) * (n / 30);
-            const float radians = static_cast<float>(angle) * Mathf::Deg2Rad;
-            return {static_cast<float>(radius) * std::sin(radians), 0.0f,
-                    static_cast<float>(radius) * std::cos(radians)};
-        }
+        case ArmyPlaceType::circle:
+            if (n <= kWholeDegreeLimit) return CircleOffset(index, n, placeLimitsY);
+            return RingsOffset(index, n, placeLimitsY);
         case ArmyPlaceType::spear: {
-            const float behind = static_cast<float>(std::abs(k - n / 2)) / (-0.5f * static_cast<float>(n));
-            return {SpreadX(k, n, lx), 0.0f, 0.9f * ly + behind * 1.8f * ly};
+            // A line holds what fits across the box; a bigger wave stands in ranks one behind another.
+            const int perRank = LineCapacity(lx);
+            return n <= perRank ? SpearOffset(index, n, lx, ly) : SpearRanksOffset(index, n, perRank, lx, ly);
         }
-        case ArmyPlaceType::row:
-            return {SpreadX(k, n, lx), 0.0f, 0.0f};
-        case ArmyPlaceType::rows_2: {
-            const int perRow = static_cast<int>(static_cast<float>(n) * 0.5f);
-            const int row = k < perRow ? 1 : 2;
-            const float z = static_cast<float>(row) * 0.5f * 1.2f * ly - 0.8f * ly;
-            return {PackedRowX(k, perRow, row), 0.0f, z};
+        case ArmyPlaceType::row: {
+            const Rank rank = RankOf(index, n, LineCapacity(lx));
+            return {SpreadX(rank.index, rank.count, lx), 0.0f, -static_cast<float>(rank.rank) * kMinSpacing};
         }
-        case ArmyPlaceType::rows_3: {
-            const int perRow = static_cast<int>(static_cast<float>(n) / 3.0f);
-            // The last row takes every unit left over, all of them when a third is less than one.
-            const int row = k < perRow ? 1 : (k < 2 * perRow ? 2 : 3);
-            const float z = (static_cast<float>(row) / 3.0f) * 1.2f * ly - 0.8f * ly;
-            return {PackedRowX(k, perRow, row), 0.0f, z};
-        }
+        case ArmyPlaceType::rows_2:
+            return PackedRowsOffset(index, n, 2, ly);
+        case ArmyPlaceType::rows_3:
+            return PackedRowsOffset(index, n, 3, ly);
         case ArmyPlaceType::custom:
         default:
             break;
     }
-    const int x = Random::Range(-placeLimitsX, placeLimitsX);
-    const int z = Random::Range(-placeLimitsY, placeLimitsY);
+    // Whole-metre spots in a box that keeps room to spare for every unit.
+    const float box = 4.0f * lx * ly;
+    const float scale =
+        box > 0.0f ? std::sqrt(std::max(1.0f, static_cast<float>(n) * kScatterAreaPerUnit / box)) : 1.0f;
+    const int sx = static_cast<int>(std::ceil(lx * scale));
+    const int sz = static_cast<int>(std::ceil(ly * scale));
+    const int x = Random::Range(-sx, sx);
+    const int z = Random::Range(-sz, sz);
     return {static_cast<float>(x), 0.0f, static_cast<float>(z)};
 }
 
@@ -297,6 +398,8 @@ std::vector<AnimalBody*> AnimalPlacer::SpawnEnemyWave() {
     }
     // Copied: spawning runs unit callbacks, which may choose the next battle.
     const std::vector<Animal> enemies = wave->enemyAnimals;
+    const bool scattered = Scatters(wave->enemyDeployment);
+    std::vector<Vector3> taken;  // the scattered units' spots so far
     spawned.reserve(enemies.size());
     for (size_t k = 0; k < enemies.size(); ++k) {
         const Animal& enemy = enemies[k];
@@ -307,7 +410,14 @@ std::vector<AnimalBody*> AnimalPlacer::SpawnEnemyWave() {
                              enemy.headID);
             continue;
         }
-        const Vector3 position = GetEnemyWavePosition(static_cast<int>(k));
+        Vector3 position = GetEnemyWavePosition(static_cast<int>(k));
+        if (scattered) {
+            // Two units drawn onto one spot would start inside each other.
+            for (int draw = 1; draw < kSpotDraws && SpotTaken(taken, position); ++draw) {
+                position = GetEnemyWavePosition(static_cast<int>(k));
+            }
+            taken.push_back(position);
+        }
         GameObject* copy = Instantiate(bodyTemplate->gameObject(), position, anchor->rotation());
         AnimalBody* body = copy ? copy->GetComponent<AnimalBody>() : nullptr;
         AnimalHead* head = Instantiate(headTemplate);

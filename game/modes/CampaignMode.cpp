@@ -103,7 +103,8 @@ void CampaignMode::StartFight() {
     AnimalPlacer::StartFight();
     fightStartTime = Time::time();
     GiveAIControllers();
-    if (!IsSandbox() && PersistenData::gameData) ++PersistenData::gameData->offlGamesPlayed;
+    if (!IsSandbox() && PersistenData::gameData)
+        PersistenData::gameData->offlGamesPlayed = GameData::CountedOnce(PersistenData::gameData->offlGamesPlayed);
     // Not waited for: the fight goes on while the record is written.
     if (PersistenData* storage = PersistenData::instance()) StartCoroutine(storage->SaveWithLoading(true));
     if (CTools* tools = CTools::instance()) tools->PlayMusic(GameModeManager::musicIndex);
@@ -148,7 +149,7 @@ Routine CampaignMode::DoFightCountDown() {
     Debug::Log(std::string("haveWon : ") + (haveWon ? "True" : "False"));
     if (haveWon && CountsForProgress() && !IsSandbox() && PersistenData::gameData) {
         GameData& progress = *PersistenData::gameData;
-        ++progress.offlGamesWon;
+        progress.offlGamesWon = GameData::CountedOnce(progress.offlGamesWon);
         if (GameModeManager::levelIndex == progress.CampaignProgresses()) {
             Debug::Log("解锁下一关关卡");
             progress.CampaignProgresses(progress.CampaignProgresses() + 1);

@@ -5,8 +5,11 @@
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 
 #ifndef BW_SAVE_DIGEST_KEY
@@ -75,6 +78,25 @@ int32_t GameData::CampaignProgresses() {
     return _cmpPrgs;
 }
 
+std::vector<std::string> GameData::ClampToRanges() {
+    std::vector<std::string> changed;
+    const auto keep = [&](std::string_view name, int32_t& member, int32_t low, int32_t high) {
+        const int32_t kept = std::clamp(member, low, high);
+        if (kept == member) return;
+        changed.push_back(fmt::format("{}: {} -> {}", name, member, kept));
+        member = kept;
+    };
+    keep("_cmpPrgs", _cmpPrgs, 1, campaignMissionNumber + 1);
+    keep("SP", SP, 0, INT32_MAX);
+    keep("offlGamesPlayed", offlGamesPlayed, 0, INT32_MAX);
+    keep("offlGamesWon", offlGamesWon, 0, INT32_MAX);
+    keep("onlGamesPlayed", onlGamesPlayed, 0, INT32_MAX);
+    keep("onlGamesWon", onlGamesWon, 0, INT32_MAX);
+    keep("Kills", Kills, 0, INT32_MAX);
+    keep("savesPerformeds", savesPerformeds, 0, INT32_MAX);
+    return changed;
+}
+
 void GameData::GetherAnimalList() { packedAnimalList = PackAnimalList(PersistenData::myAnimals); }
 
 std::string GameData::GetPackedAnimalList() {
@@ -83,7 +105,7 @@ std::string GameData::GetPackedAnimalList() {
 }
 
 void GameData::SetSteamAchievement() {
-    ++savesPerformeds;
+    savesPerformeds = CountedOnce(savesPerformeds);
     validationSTR = calculatedValidationSTR();
     GetherAnimalList();
 }

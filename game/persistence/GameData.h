@@ -54,7 +54,14 @@ public:
     // Readies the record for writing: counts the save, stores the digest of the list packed so far,
     // then packs the current list. Run twice per save so that the digest matches what is written.
     void SetSteamAchievement();
-    void AddKill() { ++Kills; }
+    void AddKill() { Kills = CountedOnce(Kills); }
+    // A counter one higher, staying at the largest value once it is there.
+    static int32_t CountedOnce(int32_t counter) { return counter < INT32_MAX ? counter + 1 : counter; }
+
+    // The digest covers only the owned animals, so a damaged or edited file may hold any value in
+    // the others: campaign progress is brought to 1 ... campaignMissionNumber + 1, SP and the
+    // counters to 0 or more. What was changed, one "member: stored -> kept" each.
+    std::vector<std::string> ClampToRanges();
 
     static std::string PackAnimalList(std::span<const AnimalInfoData> animals);
     static Result<std::vector<AnimalInfoData>> UnpackAnimalList(std::string_view packed);

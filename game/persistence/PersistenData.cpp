@@ -158,7 +158,13 @@ GameData PersistenData::ReadGameData() {
     const std::string path = Paths::Combine(persistentPath(), gamedataFilename());
     if (!FileSystem::Exists(path)) return GameData{};
     auto read = ReadProgressFile(path);
-    if (read) return std::move(read).value();
+    if (read) {
+        GameData data = std::move(read).value();
+        for (const std::string& change : data.ClampToRanges()) {
+            Debug::LogWarningf("{} holds a value outside the game's range, corrected ({})", path, change);
+        }
+        return data;
+    }
     Debug::LogWarningf("{} is rejected: {}", path, read.error());
     KeepAside(path);
     MessageFeed::Add(Language::CorruptedFileMessage(), Color::red);
@@ -337,6 +343,11 @@ bool PersistenData::SaveLevelFile(const SandboxLevelData& level) {
         Debug::LogErrorf("\"{}\" is not a valid level file name; the level is not saved", fileName);
         return false;
     }
+    // Nothing is written that the game would refuse to read back.
+    if (auto problem = level.SizeProblem()) {
+        Debug::LogErrorf("The level \"{}\" is not saved: {}", level.levelName, *problem);
+        return false;
+    }
     const auto path = LevelFilePath(fileName);
     return path && SaveFormat::WriteFile(*path, level.ToNrbf());
 }
@@ -346,12 +357,17 @@ std::optional<SandboxLevelData> PersistenData::ReadLevelFile(const std::string& 
         Debug::Log("File " + path + " doesn't exist!");
         return std::nullopt;
     }
-    auto level = SaveFormat::ReadRecord<SandboxLevelData>(path);
+    auto level = ReadLevelRecord(path);
     if (!level) {
         Debug::LogWarningf("The level file {} cannot be read: {}", path, level.error());
         return std::nullopt;
     }
     return std::move(level).value();
+}
+
+Result<SandboxLevelData> PersistenData::ReadLevelRecord(const std::string& path) {
+    if (!FileSystem::Exists(path)) return Fail("there is no such file");
+    return SaveFormat::ReadRecord<SandboxLevelData>(path);
 }
 
 bool PersistenData::DeleteLevelFile(std::string_view fileName) {

@@ -88,7 +88,10 @@ public:
     // Custom level files. Names that would leave the levels folder are refused and logged; a level
     // is saved only under a name that passes the level-name test.
     static bool SaveLevelFile(const SandboxLevelData& level);
+    // A level file the game cannot read or play (too big, see SandboxLevelData) is logged and read as none.
     static std::optional<SandboxLevelData> ReadLevelFile(const std::string& path);
+    // The same, with the reason when there is no level.
+    static Result<SandboxLevelData> ReadLevelRecord(const std::string& path);
     static bool DeleteLevelFile(std::string_view fileName);
     // Every readable "*.bwc" file of the levels folder, in listing order.
     static std::vector<SandboxLevelData> ReadAllLevels();

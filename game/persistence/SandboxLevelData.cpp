@@ -50,6 +50,25 @@ int32_t SandboxLevelData::GetRewardSP() const {
     return static_cast<int32_t>(std::clamp<int64_t>(life / 350, INT32_MIN, INT32_MAX));
 }
 
+std::optional<std::string> SandboxLevelData::SizeProblem() const {
+    if (ondate.size() > static_cast<size_t>(maxWaves)) {
+        return fmt::format("it has {} waves; a level may have at most {}", ondate.size(), maxWaves);
+    }
+    size_t enemies = 0;
+    for (size_t i = 0; i < ondate.size(); ++i) {
+        const size_t inWave = ondate[i].enemyAnimals.size();
+        if (inWave > static_cast<size_t>(maxEnemiesPerWave)) {
+            return fmt::format("its wave {} has {} enemies; a wave may have at most {}", i + 1, inWave,
+                               maxEnemiesPerWave);
+        }
+        enemies += inWave;
+    }
+    if (enemies > static_cast<size_t>(maxEnemies)) {
+        return fmt::format("it has {} enemies in all; a level may have at most {}", enemies, maxEnemies);
+    }
+    return std::nullopt;
+}
+
 std::string SandboxLevelData::GetLevelInfoText() const {
     return Language::AuthorLabel() + ": " + author + "\n" + Language::DateLabel() + ": " + date + "\n" +
            Language::WavesLabel() + ": " + std::to_string(ondate.size()) + "\n" + Language::RewardLabel() + ": " +
@@ -92,6 +111,7 @@ Result<SandboxLevelData> SandboxLevelData::FromNrbf(const NrbfGraph& graph) {
     }
     level.uploaded = record.GetBoolean("uploaded", level.uploaded);
     level.gameVersionNeeded = record.GetInt32("gameVersionNeeded", level.gameVersionNeeded);
+    if (auto problem = level.SizeProblem()) return Fail(std::move(*problem));
     return level;
 }
 

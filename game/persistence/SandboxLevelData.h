@@ -9,6 +9,7 @@
 #include "game/persistence/PlacerStateType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ public:
     bool uploaded = false;
     int32_t gameVersionNeeded = 3;
 
+    // The most a level may ask for: far beyond the editor's 20 waves of 15 and a random mission's
+    // 4 waves of at most 1,000, and few enough that the battle stays within memory (every unit costs
+    // some tens of kilobytes while it fights).
+    static constexpr int32_t maxWaves = 1000;
+    static constexpr int32_t maxEnemiesPerWave = 5000;
+    static constexpr int32_t maxEnemies = 10000;
+    // Why the level asks for more than those limits allow, or nothing when it does not.
+    std::optional<std::string> SizeProblem() const;
+
     // The version of the game this build is; levels made with a later one cannot be played.
     static int32_t runningGameVersion();
 
@@ -50,7 +60,7 @@ public:
     bool IsPlayable() const { return runningGameVersion() >= gameVersionNeeded; }
 
     NrbfGraph ToNrbf() const;
-    // Members the record lacks keep their defaults.
+    // Members the record lacks keep their defaults; a level beyond the size limits is refused.
     static Result<SandboxLevelData> FromNrbf(const NrbfGraph& graph);
 
     friend bool operator==(const SandboxLevelData&, const SandboxLevelData&) = default;

@@ -4,6 +4,7 @@
 #include "game/persistence/Ondata.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SandboxLevelData.h"
+#include "game/persistence/SaveFormat.h"
 #include "support/HeadlessWorld.h"
 #include "tests/content/JsonReader.h"
 
@@ -310,6 +311,26 @@ TEST(Simulator, RefusesWhatItCannotPlayWithAMessageAndAFailingExit) {
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->Has("error"));
     EXPECT_TRUE(tmp.empty());
+}
+
+TEST(Simulator, ALevelTooBigToPlayIsRefusedWithTheReason) {
+    const Scratch tmp("oversized");
+    const std::string levelPath = (tmp.path() / "crowd.bwc").string();
+    {
+        test::HeadlessWorld world;
+        Ondata wave;
+        wave.enemyAnimals.assign(static_cast<size_t>(SandboxLevelData::maxEnemiesPerWave) + 1, Animal{1, 1});
+        wave.enemyDeployment = ArmyPlaceType::circle;
+        const SandboxLevelData level("", 0, "Crowd", "01/02/2027", PlacerStateType::island, -1, {wave});
+        ASSERT_TRUE(SaveFormat::WriteFile(levelPath, level.ToNrbf()));
+    }
+    const SimRun run = Sim("--level '" + levelPath + "' --army starter --seed 3 --json", tmp.path());
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 1u) << run.out;
+    const auto r = JsonReader::Parse(run.lines[0]);
+    ASSERT_TRUE(r.has_value()) << run.lines[0];
+    ASSERT_TRUE(r->Has("error"));
+    EXPECT_NE((*r)["error"].text.find("a wave may have at most 5000"), std::string::npos) << (*r)["error"].text;
 }
 
 }  // namespace

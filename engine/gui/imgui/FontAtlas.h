@@ -4,12 +4,12 @@
 // The game feeds its text tables through AddGlyphs at start-up so drawing rarely has to rebuild.
 #pragma once
 
-#include "engine/gui/TextAnchor.h"
 #include "engine/gui/imgui/SystemFonts.h"
 #include "engine/gui/imgui/TextLayout.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Font.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <bitset>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // before the word that would pass the right edge; the block of lines sits where the anchor says.
 #pragma once
 
-#include "engine/gui/TextAnchor.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <cstddef>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/battle/AnimalBody.h"
@@ -59,7 +60,8 @@ protected:
 
     static void PlaceArmy(const Transform& anchor, ArmyPlaceType formation, int count, int seed, factionType side) {
         for (int i = 0; i < count; ++i) {
-            AnimalBody* unit = CTools::MegerAnimal((seed + i * 7) % animalNameCount, (seed * 3 + i * 11) % animalNameCount);
+            AnimalBody* unit =
+                CTools::MegerAnimal((seed + i * 7) % animalNameCount, (seed * 3 + i * 11) % animalNameCount);
             if (!unit) continue;
             const Vector3 offset = AnimalPlacer::GetFormationOffset(formation, i, count);
             unit->transform()->SetPositionAndRotation(

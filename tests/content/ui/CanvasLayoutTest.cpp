@@ -14,6 +14,7 @@
 #include "engine/gui/imgui/ImGuiUiRenderer.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

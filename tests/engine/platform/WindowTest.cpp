@@ -1,5 +1,6 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "support/HeadlessWorld.h"
 

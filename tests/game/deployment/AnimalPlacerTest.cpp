@@ -300,6 +300,25 @@ TEST_F(Placement, CustomEnemyWaveScattersOverTheBoxAroundTheEnemyAnchor) {
     EXPECT_GT(distinct, 6) << "a scatter, not a pile";
 }
 
+TEST_F(Placement, CustomEnemyWaveNeverDrawsTwoUnitsOntoOneSpot) {
+    // A hundred of the box's 480 whole-metre spots drawn at random would almost surely repeat one.
+    auto* placer = SpawnBattlefield();
+    SetWaves({Wave(ArmyPlaceType::custom, std::vector<animalName>(100, animalName::chicken))});
+    const std::vector<AnimalBody*> wave = placer->SpawnEnemyWave();
+    ASSERT_EQ(wave.size(), 100u);
+    float closest = 1e9f;
+    for (size_t a = 0; a < wave.size(); ++a) {
+        const Vector3 at = anchor2->InverseTransformPoint(wave[a]->transform()->position());
+        EXPECT_LT(std::fabs(at.x), 12.5f) << "a wave this size keeps the box";
+        EXPECT_LT(std::fabs(at.z), 10.5f);
+        for (size_t b = 0; b < a; ++b) {
+            closest =
+                std::min(closest, (wave[a]->transform()->position() - wave[b]->transform()->position()).magnitude());
+        }
+    }
+    EXPECT_GT(closest, 0.9f) << "every unit has a spot of its own";
+}
+
 TEST(PlacementState, ANewWorldForgetsTheChosenBattleAndTheLastResult) {
     {
         test::HeadlessWorld first;

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bw {
@@ -32,6 +35,27 @@ void ExpectOffsets(ArmyPlaceType formation, const std::vector<OffsetCase>& cases
         EXPECT_EQ(at.y, 0.0f) << where;
         EXPECT_NEAR(at.z, c.z, 1e-4f) << where;
     }
+}
+
+// The smallest distance between two units of a wave of n, found through a grid of cells as wide as
+// `reach`, so waves of thousands stay quick; `reach` when no two units are closer than that.
+float ClosestPair(ArmyPlaceType formation, int n, float reach) {
+    std::map<std::pair<int, int>, std::vector<Vector3>> cells;
+    float closest = reach;
+    for (int k = 0; k < n; ++k) {
+        const Vector3 at = AnimalPlacer::GetFormationOffset(formation, k, n);
+        const int cx = static_cast<int>(std::floor(at.x / reach));
+        const int cz = static_cast<int>(std::floor(at.z / reach));
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                const auto cell = cells.find({cx + dx, cz + dz});
+                if (cell == cells.end()) continue;
+                for (const Vector3& other : cell->second) closest = std::min(closest, (other - at).magnitude());
+            }
+        }
+        cells[{cx, cz}].push_back(at);
+    }
+    return closest;
 }
 
 TEST_F(Formation, StandardFillsATriangleOfRowsFromTheFront) {
@@ -150,6 +174,63 @@ TEST_F(Formation, ThreeRowsLeaveTheRemainderInTheBackRow) {
                                          });
 }
 
+TEST_F(Formation, NoTwoUnitsOfAWaveStartInsideEachOther) {
+    // Up to 360 the circle keeps its whole-degree steps, whose neighbours can be a little closer
+    // than a metre on the widest rings; every other layout keeps a metre between any two units.
+    struct SpacingCase {
+        ArmyPlaceType formation;
+        std::vector<int> counts;
+        float spacing;
+    };
+    std::vector<int> upTo360(360);
+    for (int n = 1; n <= 360; ++n) upTo360[static_cast<size_t>(n - 1)] = n;
+    const std::vector<int> big = {24, 47, 101, 276, 361, 500, 1000, 3000};
+    const SpacingCase cases[] = {
+        {ArmyPlaceType::circle, upTo360, 0.57f},  {ArmyPlaceType::circle, {361, 362, 400, 500, 1000, 3000}, 1.0f},
+        {ArmyPlaceType::standard, upTo360, 1.0f}, {ArmyPlaceType::standard, big, 1.0f},
+        {ArmyPlaceType::spear, upTo360, 1.0f},    {ArmyPlaceType::spear, big, 1.0f},
+        {ArmyPlaceType::row, upTo360, 1.0f},      {ArmyPlaceType::row, big, 1.0f},
+        {ArmyPlaceType::rows_2, upTo360, 1.0f},   {ArmyPlaceType::rows_2, big, 1.0f},
+        {ArmyPlaceType::rows_3, upTo360, 1.0f},   {ArmyPlaceType::rows_3, big, 1.0f},
+    };
+    for (const SpacingCase& c : cases) {
+        for (const int n : c.counts) {
+            if (n < 2) continue;
+            EXPECT_GE(ClosestPair(c.formation, n, c.spacing), c.spacing - 1e-3f)
+                << "formation " << static_cast<int>(c.formation) << " with " << n << " units";
+        }
+    }
+}
+
+TEST_F(Formation, CircleKeepsWholeDegreesUpTo360AndSpreadsEvenlyBeyond) {
+    // 360 units: one degree apart on the ring of 3 + 5 * 12 metres.
+    const float degree = 3.14159265f / 180.0f;
+    ExpectOffsets(ArmyPlaceType::circle,
+                  {
+                      {360, 0, 0.0f, 63.0f},
+                      {360, 90, 63.0f, 0.0f},
+                      {360, 359, 63.0f * std::sin(359.0f * degree), 63.0f * std::cos(359.0f * degree)},
+                  });
+    // Beyond, rings a metre apart from the smallest radius outwards, each going all the way round.
+    for (const int n : {361, 500, 2000}) {
+        std::map<int, std::pair<int, Vector3>> rings;  // radius in cm -> units and their sum
+        for (int k = 0; k < n; ++k) {
+            const Vector3 at = AnimalPlacer::GetFormationOffset(ArmyPlaceType::circle, k, n);
+            auto& ring = rings[static_cast<int>(std::lround(at.magnitude() * 100.0f))];
+            ++ring.first;
+            ring.second += at;
+        }
+        EXPECT_EQ(rings.begin()->first, 300) << n << " units start on the smallest circle";
+        int previous = 200;
+        for (const auto& [radius, ring] : rings) {
+            EXPECT_EQ(radius - previous, 100) << n << " units: rings a metre apart";
+            previous = radius;
+            EXPECT_LT(ring.second.magnitude() / static_cast<float>(ring.first), 0.01f)
+                << n << " units: the ring of radius " << radius << " cm is balanced around the anchor";
+        }
+    }
+}
+
 TEST_F(Formation, FollowsThePlacementBoxSize) {
     AnimalPlacer::placeLimitsX = 6;
     AnimalPlacer::placeLimitsY = 20;
@@ -178,6 +259,14 @@ TEST_F(Formation, CustomPicksWholeNumbersInsideTheBoxUpperBoundExcluded) {
     EXPECT_EQ(*zs.begin(), -10);
     EXPECT_EQ(*zs.rbegin(), 9);
     EXPECT_EQ(zs.size(), 20u);
+
+    // A wave too big to scatter over the box with room to spare gets a bigger box.
+    int widest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Vector3 at = AnimalPlacer::GetFormationOffset(ArmyPlaceType::custom, i % 1000, 1000);
+        widest = std::max(widest, static_cast<int>(std::fabs(at.x)));
+    }
+    EXPECT_GT(widest, 12) << "1,000 units need more than the 480 whole-metre spots of the box";
 
     // A value outside the enumeration is placed the same way.
     const Vector3 odd = AnimalPlacer::GetFormationOffset(static_cast<ArmyPlaceType>(42), 0, 3);

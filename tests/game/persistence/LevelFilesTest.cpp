@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SandboxLevelData.h"
+#include "game/persistence/SaveFormat.h"
 #include "game/persistence/SaveTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,44 @@ TEST_F(LevelFiles, DeletingRemovesTheNamedFileOnly) {
     WriteBytes(LevelsDir() + "/Bob_What?.bwc", {1});
     EXPECT_TRUE(PersistenData::DeleteLevelFile("Bob_What?.bwc"));
     EXPECT_FALSE(FileExists(LevelsDir() + "/Bob_What?.bwc"));
+}
+
+TEST_F(LevelFiles, ALevelAskingForMoreUnitsThanTheLimitsIsRefusedWithTheReason) {
+    struct SizeCase {
+        int waves;
+        int perWave;
+        const char* refusal;  // empty: the level is read
+    };
+    const SizeCase cases[] = {
+        {SandboxLevelData::maxWaves, SandboxLevelData::maxEnemies / SandboxLevelData::maxWaves, ""},
+        {1, SandboxLevelData::maxEnemiesPerWave, ""},
+        {SandboxLevelData::maxWaves + 1, 1, "1001 waves; a level may have at most 1000"},
+        {1, SandboxLevelData::maxEnemiesPerWave + 1, "wave 1 has 5001 enemies; a wave may have at most 5000"},
+        {3, 4000, "12000 enemies in all; a level may have at most 10000"},
+    };
+    for (const SizeCase& c : cases) {
+        SandboxLevelData level("", 0, "Crowd", "03/07/2025", PlacerStateType::desert, -1,
+                               std::vector<Ondata>(static_cast<size_t>(c.waves),
+                                                   Ondata{std::vector<Animal>(static_cast<size_t>(c.perWave), {1, 1}),
+                                                          ArmyPlaceType::circle}));
+        const std::string what = std::to_string(c.waves) + " waves of " + std::to_string(c.perWave);
+        const std::string path = PersistenData::sandboxPath() + "/_Crowd.bwc";
+        // Written as a file from elsewhere would be: the game itself refuses to save it.
+        ASSERT_TRUE(SaveFormat::WriteFile(path, level.ToNrbf())) << what;
+        const auto read = PersistenData::ReadLevelFile(path);
+        if (std::string(c.refusal).empty()) {
+            ASSERT_TRUE(read.has_value()) << what;
+            EXPECT_EQ(read->ondate.size(), static_cast<size_t>(c.waves)) << what;
+            EXPECT_TRUE(PersistenData::SaveLevelFile(level)) << what;
+            continue;
+        }
+        EXPECT_FALSE(read.has_value()) << what;
+        EXPECT_TRUE(world.log().Contains(LogLevel::Warning, c.refusal)) << what;
+        ASSERT_TRUE(PersistenData::DeleteLevelFile("_Crowd.bwc"));
+        EXPECT_FALSE(PersistenData::SaveLevelFile(level)) << what;
+        EXPECT_TRUE(world.log().Contains(LogLevel::Error, c.refusal)) << what;
+        EXPECT_FALSE(FileExists(path)) << what;
+    }
 }
 
 TEST_F(LevelFiles, NamesThatWouldLeaveTheLevelsFolderAreRefused) {

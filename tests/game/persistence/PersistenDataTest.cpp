@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -95,6 +96,61 @@ TEST_F(Storage, ASaveFollowedByALoadRestoresEveryMemberAndTheOwnedListInOrder) {
     EXPECT_EQ(PersistenData::myAnimals, savedAnimals);
     EXPECT_TRUE(world.log().Contains(LogLevel::Info, "settings_.vkp已存在"));
     EXPECT_EQ(CountCorruptionMessages(), 0u);
+}
+
+TEST_F(Storage, ValuesOutsideTheGamesRangesAreCorrectedWhenTheProgressIsLoaded) {
+    // The digest covers only the owned animals: the other members of a file may hold anything.
+    struct RangeCase {
+        const char* member;
+        int32_t GameData::*field;
+        int32_t stored;
+        int32_t loaded;
+    };
+    const int32_t afterTheLastDay = GameData::campaignMissionNumber + 1;
+    const RangeCase cases[] = {
+        {"_cmpPrgs", &GameData::_cmpPrgs, 32767, afterTheLastDay},
+        {"_cmpPrgs", &GameData::_cmpPrgs, afterTheLastDay + 1, afterTheLastDay},
+        {"_cmpPrgs", &GameData::_cmpPrgs, afterTheLastDay, afterTheLastDay},
+        {"_cmpPrgs", &GameData::_cmpPrgs, -7, 1},
+        {"_cmpPrgs", &GameData::_cmpPrgs, INT32_MIN, 1},
+        {"SP", &GameData::SP, -250, 0},
+        {"SP", &GameData::SP, INT32_MAX, INT32_MAX},
+        {"offlGamesPlayed", &GameData::offlGamesPlayed, -1, 0},
+        {"offlGamesWon", &GameData::offlGamesWon, -3, 0},
+        {"onlGamesPlayed", &GameData::onlGamesPlayed, INT32_MIN, 0},
+        {"onlGamesWon", &GameData::onlGamesWon, -1, 0},
+        {"Kills", &GameData::Kills, -100, 0},
+        {"savesPerformeds", &GameData::savesPerformeds, -50, 0},
+    };
+    for (const RangeCase& c : cases) {
+        const std::string what = std::string(c.member) + " stored as " + std::to_string(c.stored);
+        MakeSeasonedPlayer();
+        (*PersistenData::gameData).*c.field = c.stored;
+        ASSERT_TRUE(PersistenData::SaveData()) << what;
+        GameData expected = *PersistenData::gameData;
+        const int32_t written = expected.*c.field;  // saving counts itself in savesPerformeds
+        expected.*c.field = c.loaded;
+
+        PersistenData::ResetStatics();
+        LoadThroughTheService();
+        ASSERT_TRUE(PersistenData::gameData) << what;
+        EXPECT_EQ(*PersistenData::gameData, expected) << what << ": only that member changes";
+        const std::string note = std::string(c.member) + ": " + std::to_string(written) + " -> ";
+        EXPECT_EQ(world.log().Contains(LogLevel::Warning, note), written != c.loaded) << what;
+        EXPECT_EQ(CountCorruptionMessages(), 0u) << what << ": the file is not rejected";
+    }
+}
+
+TEST_F(Storage, CountersStayAtTheirLargestValue) {
+    StartFresh();
+    GameData& data = *PersistenData::gameData;
+    data.Kills = INT32_MAX - 1;
+    data.AddKill();
+    data.AddKill();
+    EXPECT_EQ(data.Kills, INT32_MAX);
+    data.savesPerformeds = INT32_MAX;
+    data.SetSteamAchievement();
+    EXPECT_EQ(data.savesPerformeds, INT32_MAX);
 }
 
 TEST_F(Storage, AChangedPackedListIsRejectedWithTheMessageAndKeptAside) {

@@ -4,6 +4,7 @@
 #include "engine/gui/imgui/FontAtlas.h"
 #include "engine/gui/imgui/ImGuiGuiBackend.h"
 #include "engine/gui/imgui/ImGuiUiRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Language.h"
 #include "game/shell/QualityManager.h"

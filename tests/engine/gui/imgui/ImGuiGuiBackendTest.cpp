@@ -7,6 +7,7 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/imgui/FontAtlas.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
