@@ -53,8 +53,11 @@ std::optional<std::vector<uint8_t>> FileSystem::ReadAllBytes(const std::string& 
 }
 
 Result<std::vector<uint8_t>> FileSystem::ReadRegularFile(const std::string& path, std::size_t limit) {
-    // Opened without waiting, so a pipe or a device put in a file's place is seen for what it is
-    // instead of blocking the reader until someone writes to it.
+    // Looked at before opening, since opening some devices does something by itself; then opened
+    // without waiting and looked at again, so a pipe put in the file's place meanwhile is refused
+    // too instead of blocking the reader until someone writes to it.
+    std::error_code ec;
+    if (fs::exists(path, ec) && !Exists(path)) return Fail(path + " is not a regular file");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Fail("cannot open " + path + ": " + std::strerror(errno));
     struct stat info {};

@@ -1,12 +1,16 @@
 // Makes new files in a folder impossible to write while it lives, as a read-only folder or a full
 // disk does. The folder is made read-only where that stops this process; a process that may write
 // anywhere (root) gets a file size limit of zero instead, so every write fails as on a full disk.
+// That limit holds for every file of the process, a test log redirected to a file included, so
+// keep the time it lives short.
 #pragma once
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +24,7 @@ public:
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
         if (::access(folder_.c_str(), W_OK) != 0) {
             how_ = How::readOnly;
+            reason_ = std::strerror(EACCES);
             return;
         }
         fs::permissions(folder_, mode_);
@@ -30,6 +35,7 @@ public:
         none.rlim_cur = 0;
         ::setrlimit(RLIMIT_FSIZE, &none);
         how_ = How::fileSizeLimit;
+        reason_ = std::strerror(EFBIG);
     }
     ~UnwritableFolder() { Lift(); }
     UnwritableFolder(const UnwritableFolder&) = delete;
@@ -45,7 +51,7 @@ public:
         how_ = How::lifted;
     }
     // The system's words for the failure, as a failed write reports it.
-    const char* reason() const { return how_ == How::readOnly ? "Permission denied" : "File too large"; }
+    const char* reason() const { return reason_; }
 
 private:
     enum class How { lifted, readOnly, fileSizeLimit };
@@ -53,6 +59,7 @@ private:
     std::string folder_;
     std::filesystem::perms mode_{};
     How how_ = How::lifted;
+    const char* reason_ = "";
     rlimit oldLimit_{};
     void (*oldSignal_)(int) = SIG_DFL;
 };
