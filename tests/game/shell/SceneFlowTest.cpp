@@ -66,6 +66,7 @@ struct FlowHeadquarters final : HeadquartersLink {
         if (loading && CTools::musicFading) events->emplace_back("music");
         events->emplace_back(loading ? "hq hides" : "hq shows");
     }
+    bool Back() override { return false; }
 };
 
 class SceneFlow : public test::WorldTest {
