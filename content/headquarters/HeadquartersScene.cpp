@@ -152,9 +152,9 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     AddKeyedLabel(title, "brawlwoodclub", 64, kGold, TextAnchor::MiddleCenter, true);
     add(title);
 
-    Button* user = MenuButton("user", p, Placement::At(Vector2(0.0f, 1.0f), Vector2(-50.0f, -25.0f), Vector2(190.0f, 56.0f),
+    Button* user = MenuButton("user", p, Placement::At(Vector2(0.0f, 1.0f), Vector2(-50.0f, -25.0f), Vector2(210.0f, 56.0f),
                                                        Vector2(0.0f, 1.0f)),
-                              "stats", kInk, 24);
+                              "stats", kInk, 21);
     user->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
         if (g) g->OpenProgressesMenu();
     });
@@ -163,7 +163,9 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     GameObject* money = LiveElement("money", p, Placement::At(Vector2(1.0f, 1.0f), Vector2(-110.0f, 25.0f),
                                                             Vector2(190.0f, 56.0f), Vector2(1.0f, 1.0f)));
     AddPanel(money, kInk, 14);
-    AddLabel(LiveElement("amount", money->transform(), Placement::Fill(10.0f)), 28, kGold, TextAnchor::MiddleCenter, true)
+    AddLabel(LiveElement("amount", money->transform(),
+                         Placement::At(Vector2(0.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(124.0f, 50.0f), Vector2(0.0f, 0.5f))),
+             28, kGold, TextAnchor::MiddleRight, true)
         ->SetText("0");
     AddLabel(LiveElement("currency", money->transform(),
                          Placement::At(Vector2(1.0f, 0.5f), Vector2(-14.0f, 0.0f), Vector2(46.0f, 40.0f), Vector2(1.0f, 0.5f))),
@@ -206,8 +208,8 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     for (const Row& row : {Row{"editArmy", "editarmy", -240.0f, kBrown, &MenuGui::OpenEditArmyMenu},
                            Row{"experiment", "experiments", -20.0f, kBrown, &MenuGui::OpenExperimentsMenu},
                            Row{"orderAnimal", "orderanimal", 200.0f, kBrown, nullptr}}) {
-        Button* button = MenuButton(row.name, p, Placement::At(kBottom, Vector2(row.x, -300.0f), Vector2(210.0f, 64.0f)),
-                                    row.key, row.colour, 24);
+        Button* button = MenuButton(row.name, p, Placement::At(kBottom, Vector2(row.x, -300.0f), Vector2(214.0f, 64.0f)),
+                                    row.key, row.colour, 17);
         if (row.open)
             button->onClick.AddListener([g = Ref<MenuGui>(&gui), open = row.open] {
                 if (g) (g.get()->*open)();
