@@ -1,7 +1,7 @@
 #include "content/ContentRegistration.h"
 
 #include "content/battlefields/Battlefields.h"
-#include "content/preview/PreviewSkirmish.h"
+#include "content/headquarters/HeadquartersScene.h"
 #include "content/species/SpeciesCatalogue.h"
 #include "content/ui/CanvasResource.h"
 
@@ -13,8 +13,8 @@ void RegisterAllContent() {
     done = true;
     species::SpeciesCatalogue::Register();
     ui::Register();  // the start screen and start-up scene hold build indices 0 and 1
-    preview::PreviewSkirmish::Register();
     battlefields::Register();
+    headquarters::Register();
 }
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 #include "content/GameBoot.h"
 #include "content/launch/QuickBattle.h"
 #include "content/missions/CampaignMissions.h"
+#include "content/ui/StartScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
@@ -206,8 +207,9 @@ int main(int argc, char** argv) {
         bw::launch::RegisterQuickBattle(*quickBattle);
         bw::SceneManager::LoadScene(bw::launch::kQuickBattleScene);
     } else {
-        // Until the headquarters is built the game opens on a preview skirmish of the real species.
-        bw::SceneManager::LoadScene("preview");
+        // The desktop opens on the start-up scene, which goes on to the headquarters by itself (the
+        // publisher's start screen before it belongs to the phone build).
+        bw::SceneManager::LoadScene(bw::ui::kStartUpScene);
     }
     std::printf("Brawlwood Club %s. Data folder: %s\n", bw::GameVersion(), data.c_str());
     int ran = 0;

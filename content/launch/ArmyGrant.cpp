@@ -1,7 +1,7 @@
 #include "content/launch/ArmyGrant.h"
 
-#include "game/catalogue/animalName.h"
 #include "game/deployment/AnimalPlacer.h"
+#include "game/deployment/AnimalPlacerGarage.h"
 #include "game/persistence/PersistenData.h"
 
 #include <map>
@@ -9,19 +9,7 @@
 
 namespace bw::launch {
 
-const std::vector<Animal>& StarterArmy() {
-    static const std::vector<Animal> army = [] {
-        const auto id = [](animalName name) { return static_cast<int32_t>(name); };
-        return std::vector<Animal>{
-            Animal{id(animalName::seagull), id(animalName::seagull)},
-            Animal{id(animalName::seagull), id(animalName::goose)},
-            Animal{id(animalName::crow), id(animalName::crow)},
-            Animal{id(animalName::chicken), id(animalName::flamingo)},
-            Animal{id(animalName::barnOwl), id(animalName::barnOwl)},
-        };
-    }();
-    return army;
-}
+const std::vector<Animal>& StarterArmy() { return AnimalPlacerGarage::FirstArmy(); }
 
 bool GrantAndDeploy(const std::vector<Animal>& army, std::string& error) {
     if (!PersistenData::settings || !PersistenData::gameData) {

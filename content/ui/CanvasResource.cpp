@@ -16,6 +16,9 @@
 #include "engine/ui/Text.h"
 #include "game/battle/ArmyLifeUI.h"
 #include "game/control/ControllersManager.h"
+#include "game/headquarters/BackButton.h"
+#include "game/headquarters/MenuGui.h"
+#include "game/headquarters/ProgressMenu.h"
 #include "game/localization/Language.h"
 #include "game/shell/ButtonReturn.h"
 #include "game/shell/LoadController.h"
@@ -162,6 +165,47 @@ void BuildLoadingPanel(Transform* root) {
         "loading...", 26, Color::white, TextAnchor::MiddleLeft, true);
 }
 
+// ---------------------------------------------------------------- the progress screen
+
+// The headquarters opens it; it rests out of sight to the right and slides in to (0, 50).
+void BuildProgressScreen(Transform* root) {
+    GameObject* holder = Element("ProgressMenu", root, Placement::Fill());
+    GameObject* panel =
+        Element("Progresses", holder->transform(), Placement::At(kCentre, Vector2(600.0f, 0.0f), Vector2(600.0f, 470.0f)));
+    panel->SetActive(false);
+    AddPanel(panel, kGold, 24);
+    AddPanel(Element("inner", panel->transform(), Placement::Fill(4.0f)), kPanelInk, 21);
+    auto* menu = holder->AddComponent<ProgressMenu>();
+    menu->panel = RectTransform::Of(panel);
+    AddKeyedLabel(Element("header", panel->transform(), Placement::At(kTop, Vector2(0.0f, -38.0f), Vector2(540.0f, 50.0f))),
+                  "stats", 34, kGold, TextAnchor::MiddleCenter, true);
+    const auto line = [&](const char* name, float y, int size, Color colour) {
+        return AddLabel(Element(name, panel->transform(), Placement::At(kTop, Vector2(0.0f, y), Vector2(540.0f, 40.0f))),
+                        size, colour, TextAnchor::MiddleCenter, name == std::string("name"));
+    };
+    menu->nameText = line("name", -88.0f, 28, Color::white);
+    menu->ranking = line("ranking", -136.0f, 23, kPale);
+    menu->kills = line("kills", -180.0f, 23, kPale);
+    menu->off_wins = line("off_wins", -224.0f, 23, kPale);
+    menu->onl_wins = line("onl_wins", -268.0f, 23, kPale);
+    menu->owned_animals = line("owned_animals", -312.0f, 23, kPale);
+    menu->campaign_progresses = line("campaign_progresses", -356.0f, 23, kPale);
+
+    GameObject* close = Element("close", panel->transform(),
+                                Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 48.0f), Vector2(240.0f, 56.0f)));
+    Image* face = AddPanel(close, Color(0.2f, 0.64f, 0.34f, 1.0f), 14);
+    face->SetRaycastTarget(true);
+    auto* button = close->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    button->onClick.AddListener([] {
+        if (MenuGui* gui = MenuGui::instance()) gui->CloseProgressesMenu();
+    });
+    close->AddComponent<BackButton>();
+    menu->close = button;
+    AddKeyedLabel(Element("label", close->transform(), Placement::Fill(6.0f)), "back", 26, Color::white,
+                  TextAnchor::MiddleCenter, true);
+}
+
 GameObject* BuildCanvas() {
     GameObject* root = GameObject::CreateTemplate("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
@@ -184,6 +228,7 @@ GameObject* BuildCanvas() {
     BuildResultPanel("endBattlePanelLost", battlePanel->transform(), Color(0.74f, 0.17f, 0.16f, 1.0f));
 
     BuildCutsceneBars(rootTransform);
+    BuildProgressScreen(rootTransform);
     controls::BuildMobilePhoneUI(rootTransform);
     pause::BuildPausePanel(rootTransform);
 

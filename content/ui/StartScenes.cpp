@@ -21,18 +21,7 @@ namespace {
 const Color kNight(0.05f, 0.08f, 0.16f, 1.0f);
 const Color kGold(0.98f, 0.78f, 0.24f, 1.0f);
 
-// Both scenes are live objects, not templates: an element made as a template part is put in the scene.
-GameObject* LiveElement(const std::string& name, Transform* parent, const Placement& placement) {
-    GameObject* element = GameObject::Create(name);
-    element->transform()->SetParent(parent, false);
-    RectTransform* rect = RectTransform::Of(element);
-    rect->SetAnchors(placement.anchorMin, placement.anchorMax);
-    rect->SetPivot(placement.pivot);
-    rect->SetAnchoredPosition(placement.position);
-    rect->SetSizeDelta(placement.size);
-    return element;
-}
-
+// Both scenes are live objects, not templates.
 GameObject* ScreenCanvas() {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -62,8 +62,8 @@ Placement Placement::Fill(float inset) {
     return p;
 }
 
-GameObject* Element(const std::string& name, Transform* parent, const Placement& placement) {
-    GameObject* element = GameObject::CreateTemplate(name);
+namespace {
+GameObject* Place(GameObject* element, Transform* parent, const Placement& placement) {
     if (parent) element->transform()->SetParent(parent, false);
     RectTransform* rect = RectTransform::Of(element);
     rect->SetAnchors(placement.anchorMin, placement.anchorMax);
@@ -71,6 +71,15 @@ GameObject* Element(const std::string& name, Transform* parent, const Placement&
     rect->SetAnchoredPosition(placement.position);
     rect->SetSizeDelta(placement.size);
     return element;
+}
+}  // namespace
+
+GameObject* Element(const std::string& name, Transform* parent, const Placement& placement) {
+    return Place(GameObject::CreateTemplate(name), parent, placement);
+}
+
+GameObject* LiveElement(const std::string& name, Transform* parent, const Placement& placement) {
+    return Place(GameObject::Create(name), parent, placement);
 }
 
 Image* AddImage(GameObject* element, Color color, std::shared_ptr<const Sprite> sprite) {

@@ -35,6 +35,8 @@ struct Placement {
 
 // A template element (part of a resource) under `parent`.
 GameObject* Element(const std::string& name, Transform* parent, const Placement& placement);
+// The same as a live object of the active scene.
+GameObject* LiveElement(const std::string& name, Transform* parent, const Placement& placement);
 
 Image* AddImage(GameObject* element, Color color, std::shared_ptr<const Sprite> sprite = nullptr);
 // A panel with rounded corners that keeps its corners at any size.

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -129,12 +128,6 @@ void CTools::StartLoadLevelAsync(std::string_view levelname) {
 }
 
 void CTools::LoadLevelAsync(std::string_view levelName) {
-    if (levelName == "menu" && !SceneManager::HasScene(levelName)) {
-        // A build without the headquarters has nowhere to go back to: the way back ends the game.
-        Debug::Log("No headquarters scene; the game ends");
-        Application::Quit();
-        return;
-    }
     if (PersistenData::settings) PersistenData::SaveSettings();
     CTools* controller = instance();
     if (!controller) {

@@ -18,6 +18,9 @@ public:
     virtual void SetMenuEnabled(bool enabled) = 0;
     // It hides its "Multiplayer" element while a loading runs (true) and shows it again after.
     virtual void SetLoading(bool loading) = 0;
+    // Escape or the gamepad's B: the open menu's back control, if it has one (false when nothing
+    // went back, so the key can open the pause menu instead).
+    virtual bool Back() = 0;
 };
 
 }  // namespace bw

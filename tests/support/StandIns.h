@@ -32,6 +32,11 @@ struct StandInHeadquarters final : HeadquartersLink {
     bool HasHeadquartersCamera() override { return headquartersCamera; }
     void SetMenuEnabled(bool enabled) override { menuEnabled.push_back(enabled); }
     void SetLoading(bool on) override { loading.push_back(on); }
+    int backs = 0;
+    bool Back() override {
+        ++backs;
+        return false;
+    }
 };
 
 // A battle scene's mode controller chosen by the test (none unless `attach` is set).

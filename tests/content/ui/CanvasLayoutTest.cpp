@@ -7,6 +7,7 @@
 #include "content/ui/StartScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/imgui/FontAtlas.h"
@@ -21,6 +22,9 @@
 #include "engine/ui/Text.h"
 #include "game/battle/ArmyLifeUI.h"
 #include "game/core/EventManager.h"
+#include "game/headquarters/MenuGui.h"
+#include "game/headquarters/ProgressMenu.h"
+#include "game/persistence/PersistenData.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
 #include "game/shell/Translator.h"
@@ -109,6 +113,60 @@ TEST_F(CanvasLayoutTest, EveryTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens
                 // Inside the screen as well, the phone's wider sides included.
                 EXPECT_GE(onScreen.x, 0.0f);
                 EXPECT_LE(onScreen.x + onScreen.width, static_cast<float>(screen.width));
+            }
+        }
+    }
+}
+
+// The headquarters' texts: the main menu, the menus it opens and the progress screen with the longest
+// figures it writes, in every language on both screens; the main menu's and the progress screen's
+// shown texts inside the screen as well.
+TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens) {
+    ASSERT_TRUE(SceneManager::LoadScene("menu"));
+    for (int i = 0; i < 600 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu &&
+                                 !MenuGui::menuBusy());
+         ++i)
+        world.Step();
+    ASSERT_NE(MenuGui::instance(), nullptr);
+    GameObject* menus = GameObject::Find("MenuCanvas");
+    GameObject* overlay = GameObject::Find("Canvas");
+    ASSERT_NE(menus, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(PersistenData::gameData.has_value());
+    PersistenData::gameData->Kills = 99999;
+    PersistenData::gameData->offlGamesPlayed = 99999;
+    PersistenData::gameData->offlGamesWon = 99998;
+    PersistenData::gameData->onlGamesPlayed = 99999;
+    PersistenData::gameData->onlGamesWon = 99998;
+    PersistenData::gameData->SP = 9999999;
+    EventManager::InvokByMethodName("MoneyUpdated");
+    MenuGui::instance()->OpenProgressesMenu();
+    for (int i = 0; i < 30; ++i) world.Step();
+    std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
+    for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
+    ASSERT_GE(texts.size(), 20u);
+    for (const ScreenSize& screen : kScreens) {
+        Screen::SetSize(screen.width, screen.height);
+        for (const LanguageTable& table : LanguageTable::All()) {
+            Language::currentlanguage(table.language);
+            for (GameObject* root : {menus, overlay})
+                for (Translator* translator : root->GetComponentsInChildren<Translator>(true)) translator->DoTranslate();
+            ProgressMenu::ShowProgressMenuUI();
+            for (const Text* text : texts) {
+                SCOPED_TRACE(std::string(screen.name) + " " + std::string(table.name) + " " +
+                             text->gameObject()->name() + " \"" + text->text() + "\"");
+                const RectTransform* box = RectTransform::Of(text->gameObject());
+                const Rect onScreen = box->screenRect();
+                const float pixelSize = static_cast<float>(text->fontSize()) * box->screenScale().y;
+                const Vector2 size = FontAtlas::Shared().TextSize(
+                    text->text(), static_cast<int>(std::lround(pixelSize)), nullptr, text->fontStyle());
+                EXPECT_LE(size.x, onScreen.width);
+                EXPECT_LE(size.y, onScreen.height * 1.1f);
+                if (!text->gameObject()->activeInHierarchy()) continue;
+                EXPECT_GE(onScreen.x, 0.0f);
+                EXPECT_LE(onScreen.x + onScreen.width, static_cast<float>(screen.width));
+                EXPECT_GE(onScreen.y, 0.0f);
+                EXPECT_LE(onScreen.y + onScreen.height, static_cast<float>(screen.height));
             }
         }
     }

@@ -66,6 +66,7 @@ struct FlowHeadquarters final : HeadquartersLink {
         if (loading && CTools::musicFading) events->emplace_back("music");
         events->emplace_back(loading ? "hq hides" : "hq shows");
     }
+    bool Back() override { return false; }
 };
 
 class SceneFlow : public test::WorldTest {
@@ -186,14 +187,15 @@ TEST_F(SceneFlowTest, ALoadingOfAMissingSceneGivesTheCurrentSceneBack) {
     EXPECT_EQ(FadeScreen()->color(), Color::clear) << "uncovered again";
 }
 
-TEST_F(SceneFlowTest, TheWayBackToAHeadquartersTheBuildLacksEndsTheGame) {
+TEST_F(SceneFlowTest, AWayBackToASceneTheBuildLacksGivesTheCurrentSceneBack) {
     BuildOverlay(Color::clear);
     world.Step(kFrame);
     SceneManager::UnregisterScene("menu");
     CTools::LoadLevelAsync("menu");
-    EXPECT_TRUE(Application::isQuitting());
+    world.StepSeconds(2.0f, kFrame);
+    EXPECT_FALSE(Application::isQuitting()) << "the game goes on";
     EXPECT_FALSE(CTools::loadingState);
-    EXPECT_TRUE(events.empty()) << "no loading starts";
+    EXPECT_NE(GameObject::Find("Canvas"), nullptr) << "still in the scene it was in";
 }
 
 TEST_F(SceneFlowTest, TheReturnButtonLoadsTheMenuOnceAndOutlivesItsComponent) {

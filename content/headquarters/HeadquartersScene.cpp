@@ -1,0 +1,316 @@
+#include "content/headquarters/HeadquartersScene.h"
+
+#include "content/scenes/SessionObjects.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/deployment/AnimalPlacerGarage.h"
+#include "game/headquarters/BackButton.h"
+#include "game/headquarters/MainMenuScreen.h"
+#include "game/headquarters/MenuGui.h"
+#include "game/headquarters/MoneyIconCounter.h"
+
+#include <memory>
+#include <string>
+
+namespace bw::headquarters {
+
+namespace {
+
+using ui::AddImage;
+using ui::AddKeyedLabel;
+using ui::AddLabel;
+using ui::AddPanel;
+using ui::LiveElement;
+using ui::Placement;
+
+const Color kGold(0.98f, 0.78f, 0.24f, 1.0f);
+const Color kInk(0.06f, 0.08f, 0.15f, 0.92f);
+const Color kGreen(0.22f, 0.58f, 0.30f, 1.0f);
+const Color kBlue(0.20f, 0.42f, 0.72f, 1.0f);
+const Color kBrown(0.50f, 0.33f, 0.18f, 1.0f);
+const Color kRed(0.70f, 0.20f, 0.18f, 1.0f);
+
+// ---------------------------------------------------------------- the garage
+
+GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shape, Vector3 at, Vector3 scale,
+                  Color colour) {
+    GameObject* block = Primitives::Create(shape, name);
+    block->transform()->SetParent(parent, false);
+    block->transform()->SetLocalPosition(at);
+    block->transform()->SetLocalScale(scale);
+    if (auto* renderer = block->GetComponent<MeshRenderer>())
+        renderer->SetSharedMaterial(std::make_shared<Material>(name, colour));
+    return block;
+}
+
+void BuildGarage() {
+    GameObject* sun = GameObject::Create("Sun");
+    auto* light = sun->AddComponent<Light>();
+    light->type = LightType::Directional;
+    light->shadows = LightShadows::Soft;
+    light->intensity = 1.05f;
+    sun->transform()->SetRotation(Quaternion::Euler(55.0f, -35.0f, 0.0f));
+
+    GameObject* garage = GameObject::Create("garage");
+    GameObject* floor = Block("floor", garage->transform(), PrimitiveType::Plane, Vector3::zero,
+                              Vector3(6.0f, 1.0f, 5.0f), Color(0.52f, 0.53f, 0.55f));
+    floor->SetLayer(kAirportLayer);
+    auto* ground = floor->AddComponent<BoxCollider>();
+    ground->SetSize({10.0f, 0.2f, 10.0f});
+    ground->SetCenter({0.0f, -0.1f, 0.0f});
+
+    // The painted edge of the placement box (12 either side along x, 10 along z).
+    const auto x = static_cast<float>(AnimalPlacer::placeLimitsX);
+    const auto z = static_cast<float>(AnimalPlacer::placeLimitsY);
+    GameObject* box = GameObject::Create("placementBox");
+    box->transform()->SetParent(garage->transform(), false);
+    const Color paint(0.96f, 0.80f, 0.22f);
+    Block("edgeNear", box->transform(), PrimitiveType::Box, Vector3(0.0f, 0.01f, -z), Vector3(2.0f * x, 0.02f, 0.3f), paint);
+    Block("edgeFar", box->transform(), PrimitiveType::Box, Vector3(0.0f, 0.01f, z), Vector3(2.0f * x, 0.02f, 0.3f), paint);
+    Block("edgeLeft", box->transform(), PrimitiveType::Box, Vector3(-x, 0.01f, 0.0f), Vector3(0.3f, 0.02f, 2.0f * z), paint);
+    Block("edgeRight", box->transform(), PrimitiveType::Box, Vector3(x, 0.01f, 0.0f), Vector3(0.3f, 0.02f, 2.0f * z), paint);
+
+    // Idle until buying and mixing come in: present where the camera's stages will look.
+    GameObject* mixMachine = GameObject::Create("mixMachine");
+    mixMachine->transform()->SetPosition(Vector3(-19.0f, 0.0f, 8.0f));
+    Block("base", mixMachine->transform(), PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(5.0f, 3.0f, 4.0f),
+          Color(0.30f, 0.34f, 0.40f));
+    Block("tank", mixMachine->transform(), PrimitiveType::Cylinder, Vector3(0.0f, 4.5f, 0.0f), Vector3(2.6f, 1.5f, 2.6f),
+          Color(0.36f, 0.78f, 0.72f));
+    GameObject* output = GameObject::Create("mixMachine_output");
+    output->transform()->SetParent(mixMachine->transform(), false);
+    output->transform()->SetLocalPosition(Vector3(4.0f, 0.0f, -2.0f));
+
+    GameObject* animalBox = GameObject::Create("animalBox");
+    animalBox->transform()->SetPosition(Vector3(19.0f, 0.0f, 8.0f));
+    Block("crate", animalBox->transform(), PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(3.0f, 3.0f, 3.0f),
+          Color(0.62f, 0.44f, 0.24f));
+
+    GameObject* placer = GameObject::Create("AnimalPlacerGarage");
+    placer->AddComponent<AnimalPlacerGarage>();
+
+    // The orbit pivot over the middle of the box; the camera looks down on the army from camPos.
+    GameObject* pivot = GameObject::Create("cameraPivot");
+    GameObject* camPos = GameObject::Create("camPos");
+    camPos->transform()->SetParent(pivot->transform(), false);
+    camPos->transform()->SetLocalPosition(Vector3(0.0f, 8.0f, -17.0f));
+    camPos->transform()->SetLocalRotation(Quaternion::Euler(26.0f, 0.0f, 0.0f));
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>()->fieldOfView = 55.0f;
+    cameraObject->transform()->SetPositionAndRotation(camPos->transform()->position(), camPos->transform()->rotation());
+}
+
+// ---------------------------------------------------------------- the menu layer
+
+Button* MenuButton(const std::string& name, Transform* parent, const Placement& placement, const char* key,
+                   Color colour, int fontSize = 26) {
+    GameObject* element = LiveElement(name, parent, placement);
+    Image* face = AddPanel(element, colour, 14);
+    face->SetRaycastTarget(true);
+    auto* button = element->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    ColorBlock colours;
+    colours.normalColor = Color::white;
+    colours.highlightedColor = Color(1.0f, 0.95f, 0.8f, 1.0f);
+    colours.selectedColor = Color(1.0f, 0.85f, 0.45f, 1.0f);
+    colours.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    colours.disabledColor = Color(0.6f, 0.6f, 0.6f, 0.5f);
+    button->SetColors(colours);
+    if (key) AddKeyedLabel(LiveElement("Text", element->transform(), Placement::Fill(8.0f)), key, fontSize,
+                           Color::white, TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+const Vector2 kBottom(0.5f, 0.0f);
+const Vector2 kMiddle(0.5f, 0.5f);
+
+// Every button starts where the position table hides it; the controller places them again on opening.
+void BuildMainMenu(MenuGui& gui, Transform* root) {
+    GameObject* panel = LiveElement("MainMenu", root, Placement::Fill());
+    auto* menu = panel->AddComponent<MainMenuScreen>();
+    menu->panel = panel;
+    Transform* p = panel->transform();
+    const auto add = [&](GameObject* button) { menu->buttons.push_back(RectTransform::Of(button)); };
+
+    GameObject* title = LiveElement("title", p, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, 20.0f), Vector2(720.0f, 96.0f)));
+    AddKeyedLabel(title, "brawlwoodclub", 64, kGold, TextAnchor::MiddleCenter, true);
+    add(title);
+
+    Button* user = MenuButton("user", p, Placement::At(Vector2(0.0f, 1.0f), Vector2(-50.0f, -25.0f), Vector2(210.0f, 56.0f),
+                                                       Vector2(0.0f, 1.0f)),
+                              "stats", kInk, 21);
+    user->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->OpenProgressesMenu();
+    });
+    add(user->gameObject());
+
+    GameObject* money = LiveElement("money", p, Placement::At(Vector2(1.0f, 1.0f), Vector2(-110.0f, 25.0f),
+                                                            Vector2(190.0f, 56.0f), Vector2(1.0f, 1.0f)));
+    AddPanel(money, kInk, 14);
+    AddLabel(LiveElement("amount", money->transform(),
+                         Placement::At(Vector2(0.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(124.0f, 50.0f), Vector2(0.0f, 0.5f))),
+             28, kGold, TextAnchor::MiddleRight, true)
+        ->SetText("0");
+    AddLabel(LiveElement("currency", money->transform(),
+                         Placement::At(Vector2(1.0f, 0.5f), Vector2(-14.0f, 0.0f), Vector2(46.0f, 40.0f), Vector2(1.0f, 0.5f))),
+             20, kGold, TextAnchor::MiddleRight, true)
+        ->SetText("SP");
+    money->AddComponent<MoneyIconCounter>();
+    add(money);
+
+    Button* singleplayer =
+        MenuButton("b_sp", p, Placement::At(kMiddle, Vector2(0.0f, 25.0f), Vector2(360.0f, 90.0f)), "singleplayer", kGreen, 34);
+    singleplayer->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->OpenSPMenu();
+    });
+    menu->focus = singleplayer->gameObject();
+    add(singleplayer->gameObject());
+
+    Button* sandbox = MenuButton("b_sb", p, Placement::At(kMiddle, Vector2(200.0f, -80.0f), Vector2(240.0f, 54.0f),
+                                                          Vector2(0.5f, 0.0f)),
+                                 "sandbox", kBlue, 24);
+    sandbox->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->OpenSBMenu();
+    });
+    add(sandbox->gameObject());
+
+    // No multiplayer server in this build: the button stays hidden, and the sandbox button takes
+    // the place the position table gives it for that case.
+    Button* multiplayer =
+        MenuButton("b_mp", p, Placement::At(kMiddle, Vector2(0.0f, -80.0f), Vector2(300.0f, 60.0f)), "multiplayer", kBlue);
+    multiplayer->gameObject()->SetActive(false);
+    menu->multiplayerButton = multiplayer->gameObject();
+    add(multiplayer->gameObject());
+
+    struct Row {
+        const char* name;
+        const char* key;
+        float x;
+        Color colour;
+        void (MenuGui::*open)();
+    };
+    for (const Row& row : {Row{"editArmy", "editarmy", -240.0f, kBrown, &MenuGui::OpenEditArmyMenu},
+                           Row{"experiment", "experiments", -20.0f, kBrown, &MenuGui::OpenExperimentsMenu},
+                           Row{"orderAnimal", "orderanimal", 200.0f, kBrown, nullptr}}) {
+        Button* button = MenuButton(row.name, p, Placement::At(kBottom, Vector2(row.x, -300.0f), Vector2(214.0f, 64.0f)),
+                                    row.key, row.colour, 17);
+        if (row.open)
+            button->onClick.AddListener([g = Ref<MenuGui>(&gui), open = row.open] {
+                if (g) (g.get()->*open)();
+            });
+        else
+            button->SetInteractable(false);  // buying animals comes with the shop
+        add(button->gameObject());
+    }
+
+    // Left of the bottom row on every screen: the anchor sits 774 units from the left at 16:9.
+    Button* quit = MenuButton("quit", p, Placement::At(Vector2(0.6047f, 0.0f), Vector2(-850.0f, 35.0f), Vector2(150.0f, 54.0f),
+                                                       Vector2(0.0f, 0.0f)),
+                              "quit", kRed, 24);
+    quit->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->Quit();
+    });
+    add(quit->gameObject());
+
+    // The publisher's buttons belong to the phone build's host; hidden on the desktop.
+    for (auto [name, at] : {std::pair{"More", Vector2(81.0f, 30.0f)}, std::pair{"ADAnimal", Vector2(3500.0f, -233.0f)},
+                            std::pair{"ADCoin", Vector2(35.0f, -283.0f)}}) {
+        GameObject* button = MenuButton(name, p, Placement::At(kMiddle, at, Vector2(120.0f, 54.0f)), nullptr, kInk)->gameObject();
+        button->SetActive(false);
+        add(button);
+    }
+    gui.mainMenu = menu;
+}
+
+// A menu whose contents come later: its title and the way back, sliding in as army editing's do.
+void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
+    GameObject* panel = LiveElement(name, root, Placement::Fill());
+    auto* screen = panel->AddComponent<MenuScreen>();
+    screen->type = type;
+    screen->panel = panel;
+    GameObject* title = LiveElement("title", panel->transform(),
+                                    Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, 60.0f), Vector2(720.0f, 80.0f)));
+    AddKeyedLabel(title, titleKey, 48, kGold, TextAnchor::MiddleCenter, true);
+    screen->slides.push_back({RectTransform::Of(title), Vector2(0.0f, 60.0f), Vector2(0.0f, -70.0f), 0.25f});
+
+    Button* back = MenuButton("back", panel->transform(),
+                              Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 60.0f), Vector2(170.0f, 56.0f), Vector2(0.0f, 0.5f)),
+                              "back", kInk, 24);
+    back->gameObject()->AddComponent<BackButton>();
+    const bool armyEditing = type == menuGUIType::editArmyMenu;
+    back->onClick.AddListener([g = Ref<MenuGui>(&gui), armyEditing] {
+        if (!g) return;
+        if (armyEditing)
+            g->CheckArmyAndOpenMainMenu();
+        else
+            g->OpenMainMenu();
+    });
+    screen->back = back;
+    screen->focus = back->gameObject();
+    screen->slides.push_back({RectTransform::Of(back->gameObject()), Vector2(-200.0f, 60.0f), Vector2(40.0f, 60.0f), 0.25f});
+    gui.screens[static_cast<size_t>(type)] = screen;
+}
+
+void BuildMenuLayer() {
+    GameObject* canvasObject = GameObject::Create("MenuCanvas");
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution(Vector2(1280.0f, 720.0f));
+    canvas->SetMatchWidthOrHeight(1.0f);
+    canvas->SetSortingOrder(5);  // under the shared overlay: its pause menu, fade and loading cover the menus
+    RectTransform::Of(canvasObject);
+
+    // Wired before it wakes, as a scene's layout is.
+    GameObject* root = LiveElement("MenuRoot", canvasObject->transform(), Placement::Fill());
+    root->SetActive(false);
+    auto* gui = root->AddComponent<MenuGui>();
+    gui->menuCanvas = canvas;
+    BuildMainMenu(*gui, root->transform());
+    BuildSubmenu(*gui, root->transform(), "inventoryAnimals", "editarmy", menuGUIType::editArmyMenu);
+    BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
+    BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
+    BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
+    BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
+    gui->multiplayerElement = root->transform()->Find("Multiplayer")->gameObject();
+
+    GameObject* statistics = LiveElement("statistics", root->transform(),
+                                         Placement::At(Vector2(1.0f, 0.5f), Vector2(120.0f, -130.0f), Vector2(320.0f, 420.0f),
+                                                       Vector2(1.0f, 0.5f)));
+    AddPanel(statistics, kInk, 18);
+    gui->statistics = RectTransform::Of(statistics);
+    GameObject* boxConfirm = LiveElement("boxConfirm", root->transform(),
+                                         Placement::At(kMiddle, Vector2(600.0f, 30.0f), Vector2(460.0f, 200.0f)));
+    AddPanel(boxConfirm, kInk, 18);
+    MenuButton("no", boxConfirm->transform(), Placement::At(kBottom, Vector2(0.0f, 40.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
+    gui->boxConfirm = RectTransform::Of(boxConfirm);
+    root->SetActive(true);
+}
+
+void BuildHeadquarters(Scene&) {
+    LayerMask::SetLayerName(kAirportLayer, "airport");
+    scenes::CreateSessionObjects();
+    BuildGarage();
+    BuildMenuLayer();
+}
+
+}  // namespace
+
+void Register() { SceneManager::RegisterScene(kMenuScene, BuildHeadquarters, 2); }
+
+}  // namespace bw::headquarters

@@ -1,0 +1,257 @@
+#include "game/headquarters/MenuGui.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Color.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/CTools.h"
+#include "game/core/HeadquartersLink.h"
+#include "game/deployment/WeightLimit.h"
+#include "game/headquarters/BackButton.h"
+#include "game/headquarters/MainMenuScreen.h"
+#include "game/headquarters/PanelSlide.h"
+#include "game/headquarters/ProgressMenu.h"
+#include "game/localization/Language.h"
+#include "game/persistence/PersistenData.h"
+#include "game/persistence/SavedSettings.h"
+
+#include <cmath>
+
+namespace bw {
+
+namespace {
+constexpr float kSlideTime = 0.25f;
+constexpr int kQuitGuardSeconds = 3;
+const Vector2 kStatisticsRest(120.0f, -130.0f);
+const Vector2 kBoxConfirmRest(600.0f, 30.0f);
+const Vector2 kProgressShown(0.0f, 50.0f);
+const Vector2 kProgressHidden(600.0f, 0.0f);
+
+struct LiveMenuGui {
+    Ref<MenuGui> current;
+};
+Ref<MenuGui>& Live() { return World::Current().State<LiveMenuGui>().current; }
+
+// What the lower layers ask of the headquarters while its menus are loaded.
+class MenuGuiLink final : public HeadquartersLink {
+public:
+    explicit MenuGuiLink(MenuGui* gui) : gui_(gui) {}
+    void CloseAllMenus() override {
+        if (gui_) gui_->CloseAllMenus();
+    }
+    bool HasHeadquartersCamera() override { return static_cast<bool>(gui_); }
+    void SetMenuEnabled(bool enabled) override {
+        if (gui_) gui_->SetMenuEnabled(enabled);
+    }
+    void SetLoading(bool loading) override {
+        if (gui_) gui_->SetLoading(loading);
+    }
+    bool Back() override { return gui_ && BackButton::OnBackButtonClick(); }
+
+private:
+    Ref<MenuGui> gui_;
+};
+}  // namespace
+
+MenuGui* MenuGui::instance() { return World::TryCurrent() ? Live().get() : nullptr; }
+
+bool MenuGui::somethingIsMoving() { return bw::somethingIsMoving(); }
+
+void MenuGui::Awake() {
+    Live() = this;
+    // A controller starts with no transition of an earlier visit still holding the menus.
+    Menus() = MenuState{};
+    link_ = World::Current().Provide<HeadquartersLink, MenuGuiLink>(this);
+}
+
+void MenuGui::OnDestroy() {
+    World* world = World::TryCurrent();
+    if (!world) return;
+    if (link_ && world->Service<HeadquartersLink>() == link_) world->Withdraw<HeadquartersLink>();
+    link_ = nullptr;
+    if (Live().get() == this) Live() = nullptr;
+}
+
+void MenuGui::Start() {
+    Debug::Log(Paths::persistentDataPath());
+    CloseAllMenus();
+    OpenMainMenu();
+    if (CTools* tools = CTools::Find(); tools && tools->menuMusic) tools->PlauMusicByClip(tools->menuMusic);
+    // The shared overlay, where the scene has brought it in.
+    if (GameObject* canvas = GameObject::Find("Canvas"))
+        if (Transform* battlePanel = canvas->transform()->Find("battlePanel")) battlePanel->gameObject()->SetActive(false);
+}
+
+MenuScreen* MenuGui::ScreenFor(menuGUIType type) const {
+    const auto index = static_cast<size_t>(type);
+    if (type == menuGUIType::mainMenu && mainMenu) return mainMenu.get();
+    return index < screens.size() ? screens[index].get() : nullptr;
+}
+
+// ---------------------------------------------------------------- transitions
+
+void MenuGui::OpenMainMenu() {
+    if (menuBusy()) return;
+    menuBusy() = true;
+    StartCoroutine(OpenMainMenuRoutine());
+}
+
+Routine MenuGui::OpenMainMenuRoutine() {
+    co_await CloseCurrentMenu();
+    menuBusy() = true;
+    CloseStatisticsPanel();
+    if (boxConfirm) {
+        boxConfirm->gameObject()->SetActive(false);
+        boxConfirm->SetAnchoredPosition(kBoxConfirmRest);
+    }
+    if (mainMenu) co_await mainMenu->OpenSteps(*this);
+    menuBusy() = false;
+}
+
+void MenuGui::OpenMenu(menuGUIType type) {
+    if (menuBusy()) return;
+    MenuScreen* screen = ScreenFor(type);
+    if (!screen || type == menuGUIType::mainMenu) return;
+    menuBusy() = true;
+    StartCoroutine(Transition(screen));
+}
+
+Routine MenuGui::Transition(Ref<MenuScreen> screen) {
+    CTools::PlayOneShotforward();
+    co_await CloseCurrentMenu();
+    menuBusy() = true;
+    if (screen) co_await screen->OpenSteps(*this);
+    menuBusy() = false;
+}
+
+Routine MenuGui::CloseMainMenuUI() {
+    if (mainMenu) co_await mainMenu->CloseSteps(*this);
+}
+
+Routine MenuGui::CloseCurrentMenu() {
+    const Ref<MenuScreen> open = ScreenFor(_menuGUIType());
+    if (open) co_await open->CloseSteps(*this);
+}
+
+void MenuGui::CloseAllMenus() {
+    statisticsOpen = false;
+    if (statistics) statistics->SetAnchoredPosition(kStatisticsRest);
+    Transform* root = transform();
+    for (int i = 0; i < root->childCount(); ++i) root->GetChild(i)->gameObject()->SetActive(false);
+    Menus()._menuGUIType = menuGUIType::none;
+}
+
+void MenuGui::CloseStatisticsPanel() {
+    statisticsOpen = false;
+    if (statistics) StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, kSlideTime));
+}
+
+Routine MenuGui::SelectAfterDelay(Ref<GameObject> target, float seconds) {
+    co_await WaitForSeconds(seconds);
+    if (!target) co_return;
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(target.get());
+}
+
+std::optional<std::array<Vector2, 2>> MenuGui::GetUIPosByMenuName(std::string_view name) const {
+    if (!mainMenu) return std::nullopt;
+    return mainMenu->GetUIPosByMenuName(name);
+}
+
+// ---------------------------------------------------------------- leaving army editing, battles, quitting
+
+void MenuGui::CheckArmyAndOpenMainMenu() {
+    if (SavedSettings::GetAllWeight(CTools::deployedAnimals) > kArmyWeightLimit) {
+        CTools::AddMessColor(Language::ArmyTooHeavyMessage(), Color::red);
+        return;
+    }
+    OpenMainMenu();
+    BtnOpenMainMenu();
+}
+
+void MenuGui::BtnOpenMainMenu() {
+    CTools::CallHostMethod("ADShowTable");
+    Debug::Log("返回");
+}
+
+bool MenuGui::CheckArmyForBattle() {
+    if (PersistenData::settings && !PersistenData::settings->deployedArmy.empty()) return true;
+    CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
+    return false;
+}
+
+void MenuGui::Quit() {
+    if (menuBusy()) return;
+    const float now = Time::time();
+    const bool acted = now > static_cast<float>(quitRequestTime);
+    quitRequestTime = static_cast<int>(std::floor(now)) + kQuitGuardSeconds;
+    if (!acted) return;
+    menuBusy() = true;
+    StartCoroutine(QuitRoutine());
+}
+
+Routine MenuGui::QuitRoutine() {
+    CTools::PlayOneShotbackward();
+    co_await CloseCurrentMenu();
+    menuBusy() = true;
+    co_await CTools::FadeScreen(Color::black, Color::clear);
+    Debug::Log("The player quits the game");
+    Application::Quit();
+}
+
+// ---------------------------------------------------------------- the progress screen
+
+void MenuGui::OpenProgressesMenu() {
+    CTools::PlayOneShotforward();
+    ProgressMenu* progress = ProgressMenu::This();
+    if (PersistenData::gameData && progress) {
+        ProgressMenu::ShowProgressMenuUI();
+        if (boxConfirm && boxConfirm->gameObject()->activeSelf()) {
+            CTools::PlayOneShotbackward();
+            boxConfirm->gameObject()->SetActive(false);
+        }
+        if (progress->close) StartCoroutine(SelectAfterDelay(progress->close->gameObject(), 0.0f));
+        if (progress->panel) {
+            progress->panel->gameObject()->SetActive(true);
+            StartCoroutine(DoPanelSlide(progress->panel, kProgressShown, kSlideTime));
+        }
+    }
+    CTools::CallHostMethod("ADShowTable");
+    Debug::Log("排行榜");
+}
+
+void MenuGui::CloseProgressesMenu() {
+    CTools::PlayOneShotbackward();
+    ProgressMenu* progress = ProgressMenu::This();
+    if (!progress || !progress->panel) return;
+    StartCoroutine(DoPanelSlide(progress->panel, kProgressHidden, kSlideTime));
+    progress->panel->gameObject()->SetActive(false);
+    // The main menu's focus again, the progress screen having had it.
+    if (mainMenu && mainMenu->focus && _menuGUIType() == menuGUIType::mainMenu)
+        StartCoroutine(SelectAfterDelay(mainMenu->focus, 0.0f));
+}
+
+// ---------------------------------------------------------------- for the lower layers
+
+void MenuGui::SetMenuEnabled(bool enabled) {
+    if (menuCanvas) menuCanvas->SetEnabled(enabled);
+}
+
+void MenuGui::SetLoading(bool loading) {
+    if (!multiplayerElement) return;
+    if (loading) {
+        multiplayerShownBeforeLoading_ = multiplayerElement->activeSelf();
+        multiplayerElement->SetActive(false);
+    } else if (multiplayerShownBeforeLoading_) {
+        multiplayerElement->SetActive(true);
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,115 @@
+// The headquarters' menu controller, on the root of the menu layer of the "menu" scene: which menu
+// is open, one busy flag that keeps every transition apart, the main menu's buttons sliding in and
+// out, the way back, the progress screen and quitting. While it exists it is the headquarters the
+// lower layers reach through HeadquartersLink; other scenes have none, and callers expect that.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "game/headquarters/MenuState.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace bw {
+
+class Canvas;
+class GameObject;
+class HeadquartersLink;
+class MainMenuScreen;
+class MenuScreen;
+class RectTransform;
+
+class MenuGui : public Component {
+public:
+    MenuGui() = default;
+    MenuGui(const MenuGui&) = default;
+
+    using menuGUIType = bw::menuGUIType;
+
+    // The live controller, or null (every scene but the headquarters).
+    static MenuGui* instance();
+
+    // --- class-wide menu state (kept by the World)
+    static menuGUIType _menuGUIType() { return Menus()._menuGUIType; }
+    static bool& menuBusy() { return Menus().menuBusy; }
+    static float& currentGameTime() { return Menus().currentGameTime; }
+    static bool editingArmy() { return isEditArmyMenu(); }
+    static bool isEditArmyMenu() { return _menuGUIType() == menuGUIType::editArmyMenu; }
+    static bool inMutiplayerMenu() { return _menuGUIType() == menuGUIType::multiplayerMenu; }
+    static bool somethingIsMoving();
+
+    // --- authored by the scene's builder
+    Ref<Canvas> menuCanvas;             // the layer's own canvas: off while the pause menu is open
+    Ref<MainMenuScreen> mainMenu;       // "MainMenu"
+    std::array<Ref<MenuScreen>, kMenuGUITypeCount> screens;  // every menu by its type
+    Ref<RectTransform> statistics;      // "statistics"
+    Ref<RectTransform> boxConfirm;      // "boxConfirm"
+    Ref<GameObject> multiplayerElement; // hidden while a loading runs
+
+    // --- run-time
+    bool statisticsOpen = false;
+    int quitRequestTime = 0;  // whole game seconds before which a further quit request is ignored
+
+    // --- requests (each dropped while menuBusy)
+    void OpenMainMenu();
+    void OpenEditArmyMenu() { OpenMenu(menuGUIType::editArmyMenu); }
+    void OpenExperimentsMenu() { OpenMenu(menuGUIType::experimentsMenu); }
+    void OpenSPMenu() { OpenMenu(menuGUIType::singleplayerMenu); }
+    void OpenMPMenu() { OpenMenu(menuGUIType::multiplayerMenu); }
+    void OpenSBMenu() { OpenMenu(menuGUIType::sandboxMenu); }
+    // The transition to any menu but the main one: busy, forward click, the open menu closed, the
+    // new one opened, not busy.
+    void OpenMenu(menuGUIType type);
+    // Leaves army editing only while the army is within the weight limit.
+    void CheckArmyAndOpenMainMenu();
+    // The main menu's back moment: an interstitial advert, no menu change.
+    void BtnOpenMainMenu();
+    // Leaves the game: acted on only after the 3 s guard of the previous request.
+    void Quit();
+
+    // --- the pieces of a transition
+    // The main menu slides out (run through CloseCurrentMenu).
+    Routine CloseMainMenuUI();
+    // The closing routine of the open menu; nothing when none is open.
+    Routine CloseCurrentMenu();
+    // Every panel hidden at once, the statistics panel back in its place, no menu open.
+    void CloseAllMenus();
+    // Gives keyboard and gamepad focus to the target after `seconds` of game time.
+    Routine SelectAfterDelay(Ref<GameObject> target, float seconds);
+    // A main menu button's hidden (0) and shown (1) position; nothing (logged) for another name.
+    std::optional<std::array<Vector2, 2>> GetUIPosByMenuName(std::string_view name) const;
+    // The statistics panel slides to its resting place.
+    void CloseStatisticsPanel();
+
+    // A battle may start from here: the saved deployment holds a unit; otherwise the player is told.
+    static bool CheckArmyForBattle();
+
+    // --- the progress screen, an overlay that leaves the menu state alone
+    void OpenProgressesMenu();
+    void CloseProgressesMenu();
+
+    // --- what the lower layers ask through HeadquartersLink
+    void SetMenuEnabled(bool enabled);
+    void SetLoading(bool loading);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    MenuScreen* ScreenFor(menuGUIType type) const;
+    Routine Transition(Ref<MenuScreen> screen);
+    Routine OpenMainMenuRoutine();
+    Routine QuitRoutine();
+
+    HeadquartersLink* link_ = nullptr;   // what this controller provides to the World
+    bool multiplayerShownBeforeLoading_ = false;
+};
+
+}  // namespace bw
