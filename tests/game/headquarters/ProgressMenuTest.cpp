@@ -78,8 +78,8 @@ TEST_F(ProgressScreen, WithoutARecordItSaysSoAndStaysHidden) {
     ProgressMenu* menu = Build();
     ProgressMenu::ShowProgressMenuUI();
     EXPECT_FALSE(menu->panel->gameObject()->activeSelf());
-    ASSERT_FALSE(CTools::ColorMessList.empty());
-    EXPECT_EQ(CTools::ColorMessList.back().mess, "Saved data not loaded!");
+    ASSERT_FALSE(CTools::ColorMessList().empty());
+    EXPECT_EQ(CTools::ColorMessList().back().mess, "Saved data not loaded!");
 }
 
 }  // namespace
