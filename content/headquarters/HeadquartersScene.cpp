@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/deployment/AnimalPlacerGarage.h"
 #include "game/headquarters/BackButton.h"
+#include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/MoneyIconCounter.h"
@@ -58,7 +59,12 @@ GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shap
     return block;
 }
 
-void BuildGarage() {
+struct Garage {
+    Transform* mixMachine;
+    Transform* animalBox;
+};
+
+Garage BuildGarage() {
     GameObject* sun = GameObject::Create("Sun");
     auto* light = sun->AddComponent<Light>();
     light->type = LightType::Directional;
@@ -103,17 +109,43 @@ void BuildGarage() {
 
     GameObject* placer = GameObject::Create("AnimalPlacerGarage");
     placer->AddComponent<AnimalPlacerGarage>();
+    return Garage{mixMachine->transform(), animalBox->transform()};
+}
 
-    // The orbit pivot over the middle of the box; the camera looks down on the army from camPos.
+// A camera spot under `parent`, at `at` (parent's frame) looking at `target` (parent's frame).
+Transform* Viewpoint(const std::string& name, Transform* parent, Vector3 at, Vector3 target) {
+    Transform* spot = GameObject::Create(name)->transform();
+    spot->SetParent(parent, false);
+    spot->SetLocalPosition(at);
+    spot->LookAt(parent->TransformPoint(target));
+    return spot;
+}
+
+// The orbit pivot over the middle of the box, turned so the camera starts in front of the army and
+// a little above it; the orbit point sits on the pivot's right, looking back at it. The camera's
+// other spots look at the Mix Machine's two slots, its output, and the delivery box.
+MainMenuCamera* BuildCamera(const Garage& garage) {
     GameObject* pivot = GameObject::Create("cameraPivot");
+    pivot->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    pivot->transform()->SetRotation(Quaternion::Euler(0.0f, 90.0f, 10.0f));
     GameObject* camPos = GameObject::Create("camPos");
     camPos->transform()->SetParent(pivot->transform(), false);
-    camPos->transform()->SetLocalPosition(Vector3(0.0f, 8.0f, -17.0f));
-    camPos->transform()->SetLocalRotation(Quaternion::Euler(26.0f, 0.0f, 0.0f));
+    camPos->transform()->SetLocalPosition(Vector3(14.0f, 2.0f, 0.0f));
+    camPos->transform()->SetLocalRotation(Quaternion::Euler(10.0f / 1.3f + 8.0f, -90.0f, 0.0f));
+
     GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetActive(false);  // wired before it wakes
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<Camera>()->fieldOfView = 55.0f;
     cameraObject->transform()->SetPositionAndRotation(camPos->transform()->position(), camPos->transform()->rotation());
+    auto* camera = cameraObject->AddComponent<MainMenuCamera>();
+    camera->camPos = camPos->transform();
+    camera->mixMachineCamPos1 = Viewpoint("camPos1", garage.mixMachine, Vector3(-5.0f, 6.0f, -10.0f), Vector3(-1.0f, 3.0f, 0.0f));
+    camera->mixMachineCamPos2 = Viewpoint("camPos2", garage.mixMachine, Vector3(5.0f, 6.0f, -10.0f), Vector3(1.0f, 3.0f, 0.0f));
+    camera->mixMachineCamPosFinal =
+        Viewpoint("camPosFinal", garage.mixMachine, Vector3(9.0f, 4.0f, -9.0f), Vector3(4.0f, 1.0f, -2.0f));
+    camera->animalBoxCameraPos = Viewpoint("cameraPos", garage.animalBox, Vector3(-4.0f, 5.0f, -9.0f), Vector3(0.0f, 1.5f, 0.0f));
+    return camera;
 }
 
 // ---------------------------------------------------------------- the menu layer
@@ -267,7 +299,7 @@ void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* t
     gui.screens[static_cast<size_t>(type)] = screen;
 }
 
-void BuildMenuLayer() {
+MenuGui* BuildMenuLayer() {
     GameObject* canvasObject = GameObject::Create("MenuCanvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
     canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
@@ -284,6 +316,7 @@ void BuildMenuLayer() {
     BuildMainMenu(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "inventoryAnimals", "editarmy", menuGUIType::editArmyMenu);
     BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
+    gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
     BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
@@ -300,13 +333,16 @@ void BuildMenuLayer() {
     MenuButton("no", boxConfirm->transform(), Placement::At(kBottom, Vector2(0.0f, 40.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
     gui->boxConfirm = RectTransform::Of(boxConfirm);
     root->SetActive(true);
+    return gui;
 }
 
 void BuildHeadquarters(Scene&) {
     LayerMask::SetLayerName(kAirportLayer, "airport");
     scenes::CreateSessionObjects();
-    BuildGarage();
-    BuildMenuLayer();
+    MainMenuCamera* camera = BuildCamera(BuildGarage());
+    MenuGui* gui = BuildMenuLayer();
+    camera->menu = gui;
+    camera->gameObject()->SetActive(true);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/deployment/WeightLimit.h"
 #include "game/headquarters/BackButton.h"
+#include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/PanelSlide.h"
 #include "game/headquarters/ProgressMenu.h"
@@ -47,7 +49,7 @@ public:
     void CloseAllMenus() override {
         if (gui_) gui_->CloseAllMenus();
     }
-    bool HasHeadquartersCamera() override { return static_cast<bool>(gui_); }
+    bool HasHeadquartersCamera() override { return gui_ && MainMenuCamera::instance(); }
     void SetMenuEnabled(bool enabled) override {
         if (gui_) gui_->SetMenuEnabled(enabled);
     }
@@ -153,6 +155,11 @@ void MenuGui::CloseStatisticsPanel() {
     statisticsOpen = false;
     if (statistics) StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, kSlideTime));
 }
+
+// The removal box itself comes with army editing's panel; until then the offer is remembered only.
+void MenuGui::OpenRemoveFromArmyBox(AnimalBody* unit) { currentAnimalBody = unit; }
+
+Routine MenuGui::HideRemoveBoxRoutine() { co_return; }
 
 Routine MenuGui::SelectAfterDelay(Ref<GameObject> target, float seconds) {
     co_await WaitForSeconds(seconds);

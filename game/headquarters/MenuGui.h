@@ -17,6 +17,7 @@
 
 namespace bw {
 
+class AnimalBody;
 class Canvas;
 class GameObject;
 class HeadquartersLink;
@@ -53,6 +54,7 @@ public:
 
     // --- run-time
     bool statisticsOpen = false;
+    Ref<AnimalBody> currentAnimalBody;  // the deployed unit offered for removal
     int quitRequestTime = 0;  // whole game seconds before which a further quit request is ignored
 
     // --- requests (each dropped while menuBusy)
@@ -85,6 +87,12 @@ public:
     std::optional<std::array<Vector2, 2>> GetUIPosByMenuName(std::string_view name) const;
     // The statistics panel slides to its resting place.
     void CloseStatisticsPanel();
+
+    // --- taking a deployed unit out of the army (the headquarters camera picks it)
+    // Offers the unit for removal.
+    void OpenRemoveFromArmyBox(AnimalBody* unit);
+    // The removal offer goes away.
+    Routine HideRemoveBoxRoutine();
 
     // A battle may start from here: the saved deployment holds a unit; otherwise the player is told.
     static bool CheckArmyForBattle();

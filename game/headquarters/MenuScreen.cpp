@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
+#include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/PanelSlide.h"
 
@@ -23,6 +24,7 @@ Routine MenuScreen::SlideAll(MenuGui& gui, bool in) {
 Routine MenuScreen::OpenSteps(MenuGui& gui) {
     if (panel) panel->SetActive(true);
     Menus()._menuGUIType = type;
+    if (MainMenuCamera* camera = MainMenuCamera::instance()) camera->SetState(cameraState);
     if (focus) gui.StartCoroutine(gui.SelectAfterDelay(focus, 0.0f));
     co_await SlideAll(gui, true);
 }
@@ -30,6 +32,7 @@ Routine MenuScreen::OpenSteps(MenuGui& gui) {
 Routine MenuScreen::CloseSteps(MenuGui& gui) {
     Menus().menuBusy = true;
     CTools::PlayOneShotbackward();
+    if (MainMenuCamera* camera = MainMenuCamera::instance()) camera->SetState(AnimalBuyMixStateType::garage);
     co_await SlideAll(gui, false);
     gui.CloseAllMenus();
     Menus().menuBusy = false;

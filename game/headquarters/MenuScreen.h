@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
+#include "game/headquarters/AnimalBuyMixStateType.h"
 #include "game/headquarters/MenuState.h"
 
 #include <vector>
@@ -38,6 +39,9 @@ public:
     Ref<GameObject> focus;            // selected when the menu opens (optional)
     Ref<Button> back;                 // its back control (optional)
     std::vector<WidgetSlide> slides;  // moved together, hidden to shown and back
+    // Where the headquarters camera looks while this menu is open; closing it brings the camera
+    // back to the garage.
+    AnimalBuyMixStateType cameraState = AnimalBuyMixStateType::garage;
 
     // After the open menu has closed: shows the panel, records the menu as open, gives focus and
     // slides the widgets in; ends when the last slide does.

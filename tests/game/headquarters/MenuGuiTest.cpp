@@ -12,6 +12,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/headquarters/BackButton.h"
+#include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/PanelSlide.h"
@@ -215,6 +216,9 @@ TEST_F(MenuRules, QuitRequestsInsideTheGuardAreIgnoredButMoveItOn) {
 TEST_F(MenuRules, TheHeadquartersIsOfferedOnlyWhileItsControllerLives) {
     HeadquartersLink* headquarters = SceneService<HeadquartersLink>();
     ASSERT_NE(headquarters, nullptr);
+    EXPECT_FALSE(headquarters->HasHeadquartersCamera()) << "no headquarters camera in this layer yet";
+    GameObject* camera = world.Spawn("Main Camera");
+    camera->AddComponent<MainMenuCamera>();
     EXPECT_TRUE(headquarters->HasHeadquartersCamera());
     Settle();
     headquarters->CloseAllMenus();
