@@ -24,6 +24,7 @@
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/MoneyIconCounter.h"
+#include "game/headquarters/SpeciesIcons.h"
 
 #include <memory>
 #include <string>
@@ -340,6 +341,7 @@ void BuildHeadquarters(Scene&) {
     LayerMask::SetLayerName(kAirportLayer, "airport");
     scenes::CreateSessionObjects();
     MainMenuCamera* camera = BuildCamera(BuildGarage());
+    SpeciesIcons::Prepare();  // once a run, before any menu row asks
     MenuGui* gui = BuildMenuLayer();
     camera->menu = gui;
     camera->gameObject()->SetActive(true);

@@ -2,7 +2,9 @@
 // records it instead; the OpenGL one draws it into the window.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bw {
 
@@ -18,6 +20,13 @@ public:
     virtual void Draw(const RenderFrame& frame) = 0;
     // Writes the last frame's pixels to a PNG file; false (and logged) when there are none.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Draws `frame` at once and reads back the pixels of its first view's rectangle as RGBA8, rows
+    // from the bottom; false when this back end draws nothing (headless, or no device to draw on).
+    virtual bool DrawAndRead(const RenderFrame& frame, std::vector<uint8_t>& rgba) {
+        (void)frame;
+        rgba.clear();
+        return false;
+    }
 };
 
 }  // namespace bw

@@ -122,21 +122,54 @@ void RenderSystem::CullAndCollect() {
         for (const Candidate& c : candidates) {
             if (!InMask(camera->cullingMask, c.layer) || !frustum.Intersects(c.bounds)) continue;
             c.renderer->visible_ = true;
-            if (!lists) continue;
-            RenderItem item;
-            item.renderer = c.renderer;
-            item.mesh = c.mesh;
-            item.localToWorld = c.renderer->transform()->localToWorldMatrix();
-            item.materials = &c.renderer->sharedMaterials();
-            const auto* outline = c.renderer->GetComponent<Outline>();
-            item.outlineColorIndex = outline && outline->isActiveAndEnabled() ? outline->colorIndex : -1;
-            view.items.push_back(item);
+            if (lists) AddItem(view, c.renderer, c.mesh);
         }
         for (const ParticleSystem* ps : particles_) {
             if (ps->particleCount() > 0 && InMask(camera->cullingMask, ps->gameObject()->layer()))
                 view.particles.push_back(ps);
         }
     }
+}
+
+void RenderSystem::AddItem(RenderView& view, Renderer* renderer, const Mesh* mesh) {
+    RenderItem item;
+    item.renderer = renderer;
+    item.mesh = mesh;
+    item.localToWorld = renderer->transform()->localToWorldMatrix();
+    item.materials = &renderer->sharedMaterials();
+    const auto* outline = renderer->GetComponent<Outline>();
+    item.outlineColorIndex = outline && outline->isActiveAndEnabled() ? outline->colorIndex : -1;
+    view.items.push_back(item);
+}
+
+bool RenderSystem::RenderCameraNow(const Camera& camera, int width, int height, std::vector<Color>& pixels) {
+    pixels.clear();
+    if (width <= 0 || height <= 0) return false;
+    // Its own frame: the regular one keeps its lists, and no renderer's visibility changes.
+    RenderFrame frame;
+    frame.frameCount = Time::frameCount();
+    frame.screenWidth = width;
+    frame.screenHeight = height;
+    frame.qualityLevel = QualitySettings::GetQualityLevel();
+    frame.lights.assign(lights_.begin(), lights_.end());
+    frame.settings = activeSettings();
+    RenderView& view = frame.views.emplace_back();
+    view.camera = &camera;
+    view.worldToCamera = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.pixelRect = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    const Frustum frustum(view.projection * view.worldToCamera);
+    for (Renderer* r : renderers_) {
+        const Mesh* mesh = r->drawnMesh();
+        if (mesh && InMask(camera.cullingMask, r->gameObject()->layer()) && frustum.Intersects(r->bounds()))
+            AddItem(view, r, mesh);
+    }
+    std::vector<uint8_t> rgba;
+    if (!backend_->DrawAndRead(frame, rgba) || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+    pixels.reserve(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        pixels.push_back(Color::FromRGBA8(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]));
+    return true;
 }
 
 }  // namespace bw

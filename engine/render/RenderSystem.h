@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/math/Color.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 
@@ -57,9 +58,16 @@ public:
 
     void Render() override;
 
+    // Draws one camera now, outside the frame, into a `width` x `height` picture: what it sees of the
+    // renderers on its culling mask, under the scene's lights. Pictures made once (icons, previews)
+    // come from here; set the camera's aspect to the picture's. The pixels are rows from the bottom;
+    // false (pixels empty) when the back end draws nothing, as headless runs do.
+    bool RenderCameraNow(const Camera& camera, int width, int height, std::vector<Color>& pixels);
+
 private:
     void SimulateParticles();
     void CullAndCollect();
+    static void AddItem(RenderView& view, Renderer* renderer, const Mesh* mesh);
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;

@@ -194,11 +194,21 @@ void MainMenuCamera::Orbit(float dt) {
 void MainMenuCamera::TargetPose(Vector3& position, Quaternion& rotation) const {
     const Transform* target = nullptr;
     switch (state) {
-        case AnimalBuyMixStateType::garage: target = camPos.get(); break;
-        case AnimalBuyMixStateType::mixMachine1: target = mixMachineCamPos1.get(); break;
-        case AnimalBuyMixStateType::mixMachine2: target = mixMachineCamPos2.get(); break;
-        case AnimalBuyMixStateType::mixMachineOutput: target = mixMachineCamPosFinal.get(); break;
-        case AnimalBuyMixStateType::buyAnimalCutscene: target = animalBoxCameraPos.get(); break;
+        case AnimalBuyMixStateType::garage:
+            target = camPos.get();
+            break;
+        case AnimalBuyMixStateType::mixMachine1:
+            target = mixMachineCamPos1.get();
+            break;
+        case AnimalBuyMixStateType::mixMachine2:
+            target = mixMachineCamPos2.get();
+            break;
+        case AnimalBuyMixStateType::mixMachineOutput:
+            target = mixMachineCamPosFinal.get();
+            break;
+        case AnimalBuyMixStateType::buyAnimalCutscene:
+            target = animalBoxCameraPos.get();
+            break;
     }
     position = target ? target->position() : Vector3::zero;
     rotation = target ? target->rotation() : Quaternion::identity;

@@ -43,8 +43,8 @@ public:
     float camAngleZ = 0.0f;  // orbit elevation, degrees, kept in [-5, 50]
     float zoom = 1.0f;       // orbit distance factor, kept in [0, 2]
     AnimalBuyMixStateType state = AnimalBuyMixStateType::garage;
-    float time = 0.0f;         // game time of the last left-button press
-    Vector3 dragOffset;        // grab point minus unit position during a drag
+    float time = 0.0f;                  // game time of the last left-button press
+    Vector3 dragOffset;                 // grab point minus unit position during a drag
     int32_t selectedDeployedIndex = 0;  // the deployed unit Q and E reached last
 
     // To be called after every change of `state`: true when it is the Mix Machine's output stage.

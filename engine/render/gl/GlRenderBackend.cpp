@@ -585,6 +585,22 @@ void GlRenderBackend::Impl::KeepLastFrame(int width, int height) {
     GlDebug::Check("keeping the frame");
 }
 
+bool GlRenderBackend::DrawAndRead(const RenderFrame& frame, std::vector<uint8_t>& rgba) {
+    rgba.clear();
+    if (frame.views.empty() || !impl_->Ready()) return false;
+    Draw(frame);
+    const Rect& r = frame.views.front().pixelRect;
+    const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+    const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
+    if (w <= 0 || h <= 0) return false;
+    rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    GlDebug::Check("reading a drawn picture back");
+    return true;
+}
+
 bool GlRenderBackend::SaveScreenshot(const std::string& path) {
     Impl& s = *impl_;
     if (!s.haveFrame || !GlDebug::ContextCurrent()) {

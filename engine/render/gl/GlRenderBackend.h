@@ -61,6 +61,8 @@ public:
     void Draw(const RenderFrame& frame) override;
     // The last frame's 3D picture (the overlay drawn after it is not part of it).
     bool SaveScreenshot(const std::string& path) override;
+    // Draws into the window's back buffer, which the next frame's cameras clear and draw over.
+    bool DrawAndRead(const RenderFrame& frame, std::vector<uint8_t>& rgba) override;
 
     GlEnvironment environment;
 

@@ -38,8 +38,10 @@ protected:
         input = &InputSystem::Get().UseScripted();
         ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
         ASSERT_TRUE(StepUntil(
-            [] { return MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy() &&
-                        CTools::deployedAnimals.size() == 5; },
+            [] {
+                return MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu &&
+                       !MenuGui::menuBusy() && CTools::deployedAnimals.size() == 5;
+            },
             20.0f));
         camera = MainMenuCamera::instance();
         ASSERT_NE(camera, nullptr);
@@ -66,7 +68,8 @@ protected:
         AnimalBody* best = nullptr;
         for (const DeployedAnimalInfo& placed : CTools::deployedAnimals) {
             AnimalBody* unit = placed._deployedAnimal.get();
-            if (!best || unit->transform()->position().magnitude() < best->transform()->position().magnitude()) best = unit;
+            if (!best || unit->transform()->position().magnitude() < best->transform()->position().magnitude())
+                best = unit;
         }
         return best;
     }
@@ -124,12 +127,10 @@ TEST_F(HeadquartersCamera, QAndECycleTheDeployedUnitsAndWrapAtBothEnds) {
         KeyCode key;
         int indexAfter;
     };
-    for (const Case& c : {Case{"nothing selected, Q", false, 3, KeyCode::Q, 0},
-                          Case{"nothing selected, E", false, 3, KeyCode::E, 0},
-                          Case{"Q in the middle", true, 1, KeyCode::Q, 2},
-                          Case{"E in the middle", true, 2, KeyCode::E, 1},
-                          Case{"Q at the last", true, 4, KeyCode::Q, 0},
-                          Case{"E at the first", true, 0, KeyCode::E, 4}}) {
+    for (const Case& c :
+         {Case{"nothing selected, Q", false, 3, KeyCode::Q, 0}, Case{"nothing selected, E", false, 3, KeyCode::E, 0},
+          Case{"Q in the middle", true, 1, KeyCode::Q, 2}, Case{"E in the middle", true, 2, KeyCode::E, 1},
+          Case{"Q at the last", true, 4, KeyCode::Q, 0}, Case{"E at the first", true, 0, KeyCode::E, 4}}) {
         SCOPED_TRACE(c.what);
         camera->UpdateSelectedAnimalBody(c.selectedBefore ? Deployed(static_cast<size_t>(c.indexBefore)) : nullptr);
         camera->selectedDeployedIndex = c.indexBefore;
@@ -239,14 +240,15 @@ TEST_F(HeadquartersCamera, TheFieldOfViewFollowsItsTargetOnlyWithThePointerInThe
 
 TEST_F(HeadquartersCamera, TheExperimentsMenuFliesToTheMixMachineAndBackOpensTheGarageAgain) {
     gui->OpenExperimentsMenu();
-    ASSERT_TRUE(StepUntil([] { return MenuGui::_menuGUIType() == menuGUIType::experimentsMenu && !MenuGui::menuBusy(); },
-                          5.0f));
+    ASSERT_TRUE(StepUntil(
+        [] { return MenuGui::_menuGUIType() == menuGUIType::experimentsMenu && !MenuGui::menuBusy(); }, 5.0f));
     EXPECT_EQ(camera->state, AnimalBuyMixStateType::mixMachine1);
     StepFor(2.0f);
     EXPECT_LT((camera->transform()->position() - camera->mixMachineCamPos1->position()).magnitude(), 0.05f);
 
     gui->OpenMainMenu();
-    ASSERT_TRUE(StepUntil([] { return MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy(); }, 5.0f));
+    ASSERT_TRUE(
+        StepUntil([] { return MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy(); }, 5.0f));
     EXPECT_EQ(camera->state, AnimalBuyMixStateType::garage);
     StepFor(2.0f);
     EXPECT_LT((camera->transform()->position() - camera->camPos->position()).magnitude(), 0.5f);
