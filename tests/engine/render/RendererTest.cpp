@@ -120,6 +120,27 @@ TEST_F(RendererTest, VisibilityFollowsWhatAnEnabledCameraSawLastFrame) {
     EXPECT_FALSE(behind->isVisible()) << "a renderer switched off is not visible";
 }
 
+TEST_F(RendererTest, ADrawOnDemandHeadlessGivesNoPictureAndLeavesTheFrameAlone) {
+    Camera* main = SpawnCamera(world);
+    MeshRenderer* ahead = SpawnBox("ahead", Vector3(0, 0, 10));
+    world.Step();
+    ASSERT_TRUE(ahead->isVisible());
+    GameObject* studio = world.Spawn("studio");
+    studio->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    Camera* picture = studio->AddComponent<Camera>();
+    picture->SetEnabled(false);
+    std::vector<Color> pixels{Color::red};
+    EXPECT_FALSE(RenderSystem::Instance().RenderCameraNow(*picture, 64, 64, pixels));
+    EXPECT_TRUE(pixels.empty());
+    EXPECT_TRUE(ahead->isVisible()) << "what the frame's cameras saw stays as it was";
+    const int drawn = RenderSystem::Instance().nullBackend()->framesDrawn();
+    world.Step();
+    EXPECT_EQ(RenderSystem::Instance().nullBackend()->framesDrawn(), drawn + 1);
+    EXPECT_EQ(RenderSystem::Instance().nullBackend()->lastFrame().views.size(), 1u)
+        << "a disabled camera stays out of frames";
+    EXPECT_EQ(RenderSystem::Instance().nullBackend()->lastFrame().views[0].camera, main);
+}
+
 TEST_F(RendererTest, AnyVisibleInLooksAtTheWholeHierarchy) {
     SpawnCamera(world);
     GameObject* unit = world.Spawn("unit");

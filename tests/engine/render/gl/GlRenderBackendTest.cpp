@@ -473,5 +473,35 @@ TEST_F(GlWithoutWindowTest, FramesAreSkippedAndTheMissingContextLoggedOnce) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "No screenshot written"));
 }
 
+TEST_F(GlRenderTest, ACameraDrawnOnDemandShowsOnlyItsLayersInAPictureOfItsOwnSize) {
+    constexpr int kLayer = 9;
+    GameObject* lit = GameObject::Create("Sun");
+    lit->AddComponent<Light>()->type = LightType::Directional;
+    lit->transform()->SetRotation(Quaternion::Euler(30.0f, 20.0f, 0.0f));
+    GameObject* red = test::SpawnShape(PrimitiveType::Box, "red", Vector3(0.0f, 0.0f, 6.0f), Color(0.9f, 0.1f, 0.1f));
+    red->SetLayer(kLayer);
+    // In front of the red box, on a layer the camera does not draw.
+    test::SpawnShape(PrimitiveType::Box, "blue", Vector3(0.0f, 0.0f, 3.0f), Color(0.1f, 0.1f, 0.9f));
+
+    GameObject* studio = GameObject::Create("studio");
+    auto* camera = studio->AddComponent<Camera>();
+    camera->SetEnabled(false);
+    camera->SetAspect(1.0f);
+    camera->fieldOfView = 30.0f;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    camera->cullingMask = 1u << kLayer;
+
+    window_->BeginFrame();
+    std::vector<Color> pixels;
+    ASSERT_TRUE(RenderSystem::Instance().RenderCameraNow(*camera, 96, 96, pixels));
+    ASSERT_EQ(pixels.size(), 96u * 96u);
+    const Color middle = pixels[48 * 96 + 48];
+    EXPECT_GT(middle.r, 0.3f);
+    EXPECT_LT(middle.b, middle.r * 0.5f) << "the blue box is on a layer this camera leaves out";
+    EXPECT_LT(pixels.front().r + pixels.front().g + pixels.front().b, 0.05f) << "the corner shows the background";
+    EXPECT_TRUE(NoErrorsLogged(world));
+}
+
 }  // namespace
 }  // namespace bw
