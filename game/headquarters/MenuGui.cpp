@@ -15,7 +15,10 @@
 #include "game/battle/CTools.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/deployment/WeightLimit.h"
+#include "game/headquarters/ArmyEditingScreen.h"
+#include "game/headquarters/AnimalScrollViewItem.h"
 #include "game/headquarters/BackButton.h"
+#include "game/headquarters/StatisticsPanel.h"
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/PanelSlide.h"
 #include "game/headquarters/ProgressMenu.h"
@@ -31,6 +34,8 @@ namespace {
 constexpr float kSlideTime = 0.25f;
 constexpr int kQuitGuardSeconds = 3;
 const Vector2 kStatisticsRest(120.0f, -130.0f);
+const Vector2 kStatisticsShown(-225.0f, -130.0f);
+const Vector2 kStatisticsGain(-120.0f, -130.0f);
 const Vector2 kBoxConfirmRest(600.0f, 30.0f);
 const Vector2 kProgressShown(0.0f, 50.0f);
 const Vector2 kProgressHidden(600.0f, 0.0f);
@@ -55,6 +60,7 @@ public:
         if (gui_) gui_->SetLoading(loading);
     }
     bool Back() override { return gui_ && BackButton::OnBackButtonClick(); }
+    bool EditingArmy() override { return gui_ && MenuGui::editingArmy(); }
 
 private:
     Ref<MenuGui> gui_;
@@ -107,13 +113,20 @@ void MenuGui::OpenMainMenu() {
 Routine MenuGui::OpenMainMenuRoutine() {
     co_await CloseCurrentMenu();
     menuBusy() = true;
-    CloseStatisticsPanel();
+    CloseStatisticsPanel(true);
     if (boxConfirm) {
         boxConfirm->gameObject()->SetActive(false);
         boxConfirm->SetAnchoredPosition(kBoxConfirmRest);
     }
     if (mainMenu) co_await mainMenu->OpenSteps(*this);
     menuBusy() = false;
+}
+
+void MenuGui::OpenEditArmyMenu() {
+    if (menuBusy()) return;
+    CTools::CallHostMethod("ADShowTable");
+    Debug::Log("编辑军团");
+    OpenMenu(menuGUIType::editArmyMenu);
 }
 
 void MenuGui::OpenMenu(menuGUIType type) {
@@ -149,9 +162,59 @@ void MenuGui::CloseAllMenus() {
     Menus()._menuGUIType = menuGUIType::none;
 }
 
-void MenuGui::CloseStatisticsPanel() {
-    statisticsOpen = false;
+// ---------------------------------------------------------------- the statistics panel
+
+void MenuGui::ShowStatistics(AnimalBody* body, AnimalHead* head, OprationAnimalState state) {
+    if (!statisticsOpen) OpenStatisticsPanel(state == OprationAnimalState::gainAnimal);
+    if (statisticsPanel) statisticsPanel->Fill(*this, body, head, state);
+}
+
+void MenuGui::OpenStatisticsPanel(bool isGain) {
+    statisticsOpen = true;
+    CTools::PlayOneShotforward();
+    if (ArmyEditingScreen* editing = armyEditing()) editing->HideRemoveBox();
+    if (!statistics) return;
+    statistics->gameObject()->SetActive(true);
+    StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, isGain ? kStatisticsGain : kStatisticsShown, kSlideTime));
+    if (statisticsPanel) {
+        const Ref<Button>& focus = isGain ? statisticsPanel->add2 : statisticsPanel->add1;
+        if (focus) StartCoroutine(SelectAfterDelay(focus->gameObject(), 0.0f));
+    }
+}
+
+void MenuGui::CloseStatisticsPanel(bool hideRemoveBox) {
     if (statistics) StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, kSlideTime));
+    if (hideRemoveBox)
+        if (ArmyEditingScreen* editing = armyEditing()) editing->HideRemoveBox();
+    statisticsOpen = false;
+    AnimalScrollViewItem::SetLastHitted(nullptr);
+}
+
+void MenuGui::ResetStatisticsPanel() {
+    statisticsOpen = false;
+    if (statistics) statistics->SetAnchoredPosition(kStatisticsRest);
+}
+
+// ---------------------------------------------------------------- army editing
+
+ArmyEditingScreen* MenuGui::armyEditing() const {
+    return dynamic_cast<ArmyEditingScreen*>(ScreenFor(menuGUIType::editArmyMenu));
+}
+
+void MenuGui::PlaceSelectedAnimal() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->PlaceSelectedAnimal();
+}
+void MenuGui::OpenRemoveFromArmyBox(AnimalBody* unit) {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->OpenRemoveFromArmyBox(unit);
+}
+void MenuGui::ConfirmRemove() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->ConfirmRemove();
+}
+void MenuGui::CloseUndeployWindow() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->CloseUndeployWindow();
+}
+void MenuGui::StatisticMenuSell() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->StatisticMenuSell();
 }
 
 Routine MenuGui::SelectAfterDelay(Ref<GameObject> target, float seconds) {
