@@ -439,8 +439,8 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     contentRect->SetPivot(Vector2(0.5f, 1.0f));
     contentRect->SetAnchoredPosition(Vector2::zero);
     contentRect->SetSizeDelta(Vector2(0.0f, 40.0f));
-    auto* scroll = list->AddComponent<ScrollRect>();
-    scroll->SetViewport(RectTransform::Of(viewport));
+    // The view is the part on screen, where keyboard and gamepad look for the rows.
+    auto* scroll = viewport->AddComponent<ScrollRect>();
     scroll->SetContent(contentRect);
     scroll->SetHorizontal(false);
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);

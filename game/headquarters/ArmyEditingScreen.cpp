@@ -121,6 +121,8 @@ Routine ArmyEditingScreen::OpenSteps(MenuGui& gui) {
         co_await WaitForSeconds(kRowPause);
     }
     EventManager::InvokByMethodName(kWeightUpdated);
+    // Keyboard and gamepad start on the list (on the way back when it is empty).
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(nullptr);
     KeepFocus();
 }
 
@@ -271,7 +273,8 @@ void ArmyEditingScreen::OpenRemoveFromArmyBox(AnimalBody* unit) {
     removeBox->gameObject()->SetActive(true);
     gui->StartCoroutine(DoPanelSlide(removeBox, kRemoveBoxShown, kSlideTime));
     if (removeText) removeText->SetText(Language::GetRemoveFromArmyString(unit->GetAnimalName()));
-    if (removeConfirm) gui->StartCoroutine(gui->SelectAfterDelay(removeConfirm, 0.0f));
+    // Once it is up: the keyboard and gamepad focus leaves what is off the screen alone.
+    if (removeConfirm) gui->StartCoroutine(gui->SelectAfterDelay(removeConfirm, kSlideTime));
 }
 
 void ArmyEditingScreen::ConfirmRemove() {
