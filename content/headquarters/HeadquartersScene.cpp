@@ -304,9 +304,9 @@ AnimalScrollViewItem* BuildRowTemplate() {
                           TextAnchor::MiddleCenter, true);
     plus->SetText("+");
     item->plus = plus->gameObject();
-    item->nameText = AddLabel(ui::Element("Name", r, Placement::At(kLeftMiddle, Vector2(110.0f, 0.0f), Vector2(196.0f, 44.0f),
+    item->nameText = AddLabel(ui::Element("Name", r, Placement::At(kLeftMiddle, Vector2(110.0f, 0.0f), Vector2(188.0f, 44.0f),
                                                                      Vector2(0.0f, 0.5f))),
-                              17, kRowInk, TextAnchor::MiddleLeft, true);
+                              15, kRowInk, TextAnchor::MiddleLeft, true);
     item->qnt = AddLabel(ui::Element("qnt", r, Placement::At(Vector2(1.0f, 0.5f), Vector2(-10.0f, 0.0f), Vector2(44.0f, 44.0f),
                                                                Vector2(1.0f, 0.5f))),
                          22, kRowInk, TextAnchor::MiddleRight, true);
@@ -325,7 +325,7 @@ void BuildStatistics(MenuGui& gui, Transform* root) {
         return AddLabel(LiveElement(name, p, Placement::At(top, Vector2(0.0f, y), Vector2(210.0f, 28.0f))), size, colour,
                         TextAnchor::MiddleCenter, bold);
     };
-    panel->name = line("name", -22.0f, 19, kGold, true);
+    panel->name = line("name", -22.0f, 16, kGold, true);
     panel->life = line("life", -50.0f, 15, Color::white);
     panel->power = line("power", -74.0f, 15, Color::white, true);
     panel->weak_image = AddImage(LiveElement("weak_image", p, Placement::At(Vector2(1.0f, 1.0f), Vector2(-16.0f, -74.0f), Vector2(22.0f, 22.0f))),
@@ -350,7 +350,7 @@ void BuildStatistics(MenuGui& gui, Transform* root) {
         panel->attacks[i].fill = fill;
         y -= 44.0f;
     }
-    Button* sell = MenuButton("sell", p, Placement::At(kBottom, Vector2(0.0f, 80.0f), Vector2(204.0f, 46.0f)), nullptr, kRed);
+    Button* sell = MenuButton("sell", p, Placement::At(kBottom, Vector2(0.0f, 85.0f), Vector2(204.0f, 56.0f)), nullptr, kRed);
     panel->sellText = AddLabel(LiveElement("Text", sell->transform(), Placement::Fill(4.0f)), 14, Color::white,
                                TextAnchor::MiddleCenter, true);
     sell->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
