@@ -303,6 +303,7 @@ AnimalScrollViewItem* BuildRowTemplate() {
     Text* plus = AddLabel(ui::Element("plus", r, Placement::At(kLeftMiddle, Vector2(54.0f, 0.0f), Vector2(20.0f, 36.0f))), 22, kRowInk,
                           TextAnchor::MiddleCenter, true);
     plus->SetText("+");
+    plus->SetOutline(false);
     item->plus = plus->gameObject();
     item->nameText = AddLabel(ui::Element("Name", r, Placement::At(kLeftMiddle, Vector2(110.0f, 0.0f), Vector2(188.0f, 44.0f),
                                                                      Vector2(0.0f, 0.5f))),
@@ -310,6 +311,9 @@ AnimalScrollViewItem* BuildRowTemplate() {
     item->qnt = AddLabel(ui::Element("qnt", r, Placement::At(Vector2(1.0f, 0.5f), Vector2(-10.0f, 0.0f), Vector2(44.0f, 44.0f),
                                                                Vector2(1.0f, 0.5f))),
                          22, kRowInk, TextAnchor::MiddleRight, true);
+    // Dark ink on the white face needs no shadow.
+    item->nameText->SetOutline(false);
+    item->qnt->SetOutline(false);
     return item;
 }
 
@@ -453,10 +457,12 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     Image* face = AddPanel(formation, Color(0.93f, 0.90f, 0.82f, 1.0f), 12);
     face->SetRaycastTarget(true);
     Text* caption = AddLabel(LiveElement("Label", formation->transform(), Placement::Fill(10.0f)), 17, kRowInk, TextAnchor::MiddleLeft, true);
+    caption->SetOutline(false);
     Text* arrow = AddLabel(LiveElement("Arrow", formation->transform(),
                                        Placement::At(Vector2(1.0f, 0.5f), Vector2(-16.0f, 0.0f), Vector2(24.0f, 30.0f))),
                            14, kRowInk, TextAnchor::MiddleCenter);
     arrow->SetText("\u25BC");
+    arrow->SetOutline(false);
     auto* dropdown = formation->AddComponent<Dropdown>();
     dropdown->SetTargetGraphic(face);
     dropdown->SetCaptionText(caption);

@@ -16,6 +16,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -340,6 +342,42 @@ TEST_F(CanvasPictureTest, TheStartScreenShowsTheTitleAndTheStartControl) {
     EXPECT_LT(rim.b, 120);
     const Rgb icon = Pixel(picture, start.center().x, start.center().y);
     EXPECT_LT(icon.r, 60) << "the dark play mark in its middle";
+}
+
+// Army editing as the player sees it over the garage: the list, the statistics of the first row and
+// the weight gauge, in English and in Chinese.
+TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChinese) {
+    ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
+    RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
+    ASSERT_TRUE(SceneManager::LoadScene("menu"));
+    for (int i = 0; i < 900 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i)
+        world.Step();
+    ASSERT_NE(MenuGui::instance(), nullptr);
+    for (const auto [body, head] : {std::pair{2, 2}, std::pair{5, 9}, std::pair{12, 12}, std::pair{17, 3}})
+        PersistenData::AddAnimalData(body, head);
+    MenuGui* gui = MenuGui::instance();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        for (int body = 0; body < 35; ++body) FontAtlas::Shared().AddGlyphs(Language::GetAnimalName(static_cast<animalName>(body)));
+        gui->OpenEditArmyMenu();
+        for (int i = 0; i < 300 && (MenuGui::menuBusy() || MenuGui::_menuGUIType() != menuGUIType::editArmyMenu); ++i) world.Step();
+        ArmyEditingScreen* army = gui->armyEditing();
+        ASSERT_GE(army->rows().size(), 4u);
+        army->rows()[1]->pressButton();
+        for (int i = 0; i < 40; ++i) world.Step();
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("headquarters_army_editing_" + tag);
+        const Rect panel = RectTransform::Of(gui->statistics->gameObject())->screenRect();
+        const Rgb ink = Pixel(picture, panel.x + 6.0f, panel.center().y);
+        EXPECT_LT(ink.r + ink.g + ink.b, 180) << "the dark statistics panel is in";
+        const Rect row = RectTransform::Of(army->rows()[0]->gameObject())->screenRect();
+        const Rgb face = Pixel(picture, row.xMax() - 60.0f, row.center().y);
+        EXPECT_GT(face.r + face.g + face.b, 600) << "a white row";
+        gui->CheckArmyAndOpenMainMenu();
+        for (int i = 0; i < 300 && !(MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i) world.Step();
+    }
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }
 
 TEST_F(CanvasPictureTest, TheVictoryAndLoadingPanelsDrawInEnglishAndRussianAt16By9) {
