@@ -18,9 +18,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/battle/AnimalBody.h"
 #include "game/deployment/AnimalPlacerGarage.h"
+#include "game/deployment/ChooseFirstArmy.h"
+#include "game/deployment/WeightMeter.h"
+#include "game/headquarters/AnimalScrollViewItem.h"
+#include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/BackButton.h"
 #include "game/headquarters/MainMenuCamera.h"
+#include "game/headquarters/StatisticsPanel.h"
+#include "game/localization/Language.h"
+#include "game/persistence/ArmyPlaceType.h"
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/MoneyIconCounter.h"
@@ -63,6 +74,7 @@ GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shap
 struct Garage {
     Transform* mixMachine;
     Transform* animalBox;
+    AnimalPlacerGarage* placer;
 };
 
 Garage BuildGarage() {
@@ -109,8 +121,8 @@ Garage BuildGarage() {
           Color(0.62f, 0.44f, 0.24f));
 
     GameObject* placer = GameObject::Create("AnimalPlacerGarage");
-    placer->AddComponent<AnimalPlacerGarage>();
-    return Garage{mixMachine->transform(), animalBox->transform()};
+    auto* placement = placer->AddComponent<AnimalPlacerGarage>();
+    return Garage{mixMachine->transform(), animalBox->transform(), placement};
 }
 
 // A camera spot under `parent`, at `at` (parent's frame) looking at `target` (parent's frame).
@@ -151,9 +163,12 @@ MainMenuCamera* BuildCamera(const Garage& garage) {
 
 // ---------------------------------------------------------------- the menu layer
 
+using MakeElement = GameObject* (*)(const std::string&, Transform*, const Placement&);
+
+// A button with a rounded face and, given a key, its label; live, or part of a template.
 Button* MenuButton(const std::string& name, Transform* parent, const Placement& placement, const char* key,
-                   Color colour, int fontSize = 26) {
-    GameObject* element = LiveElement(name, parent, placement);
+                   Color colour, int fontSize = 26, MakeElement make = &LiveElement) {
+    GameObject* element = make(name, parent, placement);
     Image* face = AddPanel(element, colour, 14);
     face->SetRaycastTarget(true);
     auto* button = element->AddComponent<Button>();
@@ -165,7 +180,7 @@ Button* MenuButton(const std::string& name, Transform* parent, const Placement& 
     colours.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
     colours.disabledColor = Color(0.6f, 0.6f, 0.6f, 0.5f);
     button->SetColors(colours);
-    if (key) AddKeyedLabel(LiveElement("Text", element->transform(), Placement::Fill(8.0f)), key, fontSize,
+    if (key) AddKeyedLabel(make("Text", element->transform(), Placement::Fill(8.0f)), key, fontSize,
                            Color::white, TextAnchor::MiddleCenter, true);
     return button;
 }
@@ -271,6 +286,239 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     gui.mainMenu = menu;
 }
 
+
+// ---------------------------------------------------------------- army editing
+
+const Color kRowInk(0.10f, 0.11f, 0.16f, 1.0f);
+const Vector2 kLeftMiddle(0.0f, 0.5f);
+
+// The first-army chooser: its frame (first child) holds the welcome and four buttons (children 1-4).
+GameObject* BuildFirstArmyChooser() {
+    GameObject* chooser = GameObject::CreateTemplate("chooseFirstArmy");
+    RectTransform::Of(chooser)->Stretch();
+    GameObject* frame = ui::Element("frame", chooser->transform(), Placement::At(kMiddle, Vector2(0.0f, -320.0f), Vector2(720.0f, 300.0f)));
+    AddPanel(frame, kInk, 18);
+    AddKeyedLabel(ui::Element("title", frame->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(680.0f, 60.0f))),
+                  "choose_first_army", 24, kGold, TextAnchor::MiddleCenter, true);
+    float x = -255.0f;
+    for (const char* element : {"fire", "water", "air", "rock"}) {
+        MenuButton(element, frame->transform(), Placement::At(kBottom, Vector2(x, 70.0f), Vector2(150.0f, 60.0f)), element, kBrown,
+                   22, &ui::Element);
+        x += 170.0f;
+    }
+    chooser->AddComponent<ChooseFirstArmy>();
+    return chooser;
+}
+
+// One inventory row: white face (dark red while too heavy), icons at the left, name and count.
+AnimalScrollViewItem* BuildRowTemplate() {
+    GameObject* row = ui::Element("AnimalScrollViewItem", nullptr,
+                                  Placement::At(Vector2(0.5f, 1.0f), Vector2(110.0f, -40.0f), Vector2(356.0f, 58.0f)));
+    auto* item = row->AddComponent<AnimalScrollViewItem>();
+    item->background = AddPanel(row, Color::white, 12);
+    item->background->SetRaycastTarget(true);
+    auto* button = row->AddComponent<Button>();
+    button->SetTargetGraphic(item->background.get());
+    ColorBlock colours;
+    colours.highlightedColor = Color(0.92f, 0.92f, 0.92f, 1.0f);
+    colours.selectedColor = Color(1.0f, 0.85f, 0.45f, 1.0f);
+    colours.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    button->SetColors(colours);
+    item->button = button;
+    Transform* r = row->transform();
+    const auto icon = [&](const char* name, float x, float size) {
+        Image* image = AddImage(ui::Element(name, r, Placement::At(kLeftMiddle, Vector2(x, 0.0f), Vector2(size, size))), Color::white);
+        return image;
+    };
+    item->generic = icon("generic", 40.0f, 44.0f);
+    item->bodyAnimal = icon("bodyAnimal", 26.0f, 36.0f);
+    item->headAnimal = icon("headAnimal", 82.0f, 36.0f);
+    Text* plus = AddLabel(ui::Element("plus", r, Placement::At(kLeftMiddle, Vector2(54.0f, 0.0f), Vector2(20.0f, 36.0f))), 22, kRowInk,
+                          TextAnchor::MiddleCenter, true);
+    plus->SetText("+");
+    plus->SetOutline(false);
+    item->plus = plus->gameObject();
+    item->nameText = AddLabel(ui::Element("Name", r, Placement::At(kLeftMiddle, Vector2(110.0f, 0.0f), Vector2(188.0f, 44.0f),
+                                                                     Vector2(0.0f, 0.5f))),
+                              15, kRowInk, TextAnchor::MiddleLeft, true);
+    item->qnt = AddLabel(ui::Element("qnt", r, Placement::At(Vector2(1.0f, 0.5f), Vector2(-10.0f, 0.0f), Vector2(44.0f, 44.0f),
+                                                               Vector2(1.0f, 0.5f))),
+                         22, kRowInk, TextAnchor::MiddleRight, true);
+    // Dark ink on the white face needs no shadow.
+    item->nameText->SetOutline(false);
+    item->qnt->SetOutline(false);
+    return item;
+}
+
+// The statistics panel: out to the right of the screen at rest, in beside the list when shown.
+void BuildStatistics(MenuGui& gui, Transform* root) {
+    GameObject* statistics = LiveElement("statistics", root,
+                                         Placement::At(Vector2(1.0f, 0.5f), Vector2(120.0f, -130.0f), Vector2(226.0f, 440.0f)));
+    AddPanel(statistics, kInk, 18);
+    auto* panel = statistics->AddComponent<StatisticsPanel>();
+    Transform* p = statistics->transform();
+    const Vector2 top(0.5f, 1.0f);
+    const auto line = [&](const char* name, float y, int size, Color colour, bool bold = false) {
+        return AddLabel(LiveElement(name, p, Placement::At(top, Vector2(0.0f, y), Vector2(210.0f, 28.0f))), size, colour,
+                        TextAnchor::MiddleCenter, bold);
+    };
+    panel->name = line("name", -22.0f, 16, kGold, true);
+    panel->life = line("life", -50.0f, 15, Color::white);
+    panel->power = line("power", -74.0f, 15, Color::white, true);
+    panel->weak_image = AddImage(LiveElement("weak_image", p, Placement::At(Vector2(1.0f, 1.0f), Vector2(-16.0f, -74.0f), Vector2(22.0f, 22.0f))),
+                                 Color::white);
+    panel->chance = line("chance", -98.0f, 14, Color::white);
+    panel->weight = line("weight", -122.0f, 15, Color::white);
+    float y = -150.0f;
+    const char* names[] = {"fire", "air", "water", "rock"};
+    const MaterialType elements[] = {MaterialType::fire, MaterialType::air, MaterialType::water, MaterialType::rock};
+    for (size_t i = 0; i < 4; ++i) {
+        GameObject* attack = LiveElement(names[i], p, Placement::At(top, Vector2(0.0f, y - 18.0f), Vector2(210.0f, 40.0f)));
+        panel->attacks[i].text = AddLabel(LiveElement("text", attack->transform(),
+                                                      Placement::At(top, Vector2(0.0f, -10.0f), Vector2(210.0f, 20.0f))),
+                                          13, Color::white, TextAnchor::MiddleCenter);
+        GameObject* track = LiveElement("track", attack->transform(), Placement::At(kBottom, Vector2(0.0f, 7.0f), Vector2(190.0f, 10.0f)));
+        AddImage(track, Color(1.0f, 1.0f, 1.0f, 0.15f));
+        Image* fill = AddImage(LiveElement("fill", attack->transform(), Placement::At(kBottom, Vector2(0.0f, 7.0f), Vector2(190.0f, 10.0f))),
+                               AnimalBody::GetColorByMaterialType(elements[i]));
+        fill->SetType(ImageType::Filled);
+        fill->SetFillMethod(FillMethod::Horizontal);
+        fill->SetFillAmount(0.0f);
+        panel->attacks[i].fill = fill;
+        y -= 44.0f;
+    }
+    Button* sell = MenuButton("sell", p, Placement::At(kBottom, Vector2(0.0f, 85.0f), Vector2(204.0f, 56.0f)), nullptr, kRed);
+    panel->sellText = AddLabel(LiveElement("Text", sell->transform(), Placement::Fill(4.0f)), 14, Color::white,
+                               TextAnchor::MiddleCenter, true);
+    sell->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->StatisticMenuSell();
+    });
+    panel->sell = sell;
+    Button* add1 = MenuButton("add1", p, Placement::At(kBottom, Vector2(0.0f, 30.0f), Vector2(204.0f, 44.0f)), "add_to_army", kGreen, 16);
+    add1->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->PlaceSelectedAnimal();
+    });
+    panel->add1 = add1;
+    // Keeping a new animal comes with the shop.
+    Button* add2 = MenuButton("add2", p, Placement::At(kBottom, Vector2(0.0f, 30.0f), Vector2(204.0f, 44.0f)), "add_to_inventory", kGreen, 16);
+    add2->gameObject()->SetActive(false);
+    panel->add2 = add2;
+    gui.statistics = RectTransform::Of(statistics);
+    gui.statisticsPanel = panel;
+}
+
+// The gauge of the placed army's weight: the needle's sweep, the weight and the army's health.
+GameObject* BuildWeightMeter(Transform* parent) {
+    GameObject* meter = LiveElement("weightMeter", parent,
+                                    Placement::At(kBottom, Vector2(0.0f, -20.0f), Vector2(330.0f, 92.0f), Vector2(0.5f, 0.0f)));
+    AddPanel(meter, kInk, 16);
+    Image* sweep = AddImage(LiveElement("needle", meter->transform(),
+                                        Placement::At(kLeftMiddle, Vector2(76.0f, -8.0f), Vector2(120.0f, 60.0f))),
+                            kGold);
+    sweep->SetType(ImageType::Filled);
+    sweep->SetFillMethod(FillMethod::Radial180);
+    sweep->SetFillOrigin(0);
+    sweep->SetFillAmount(0.0f);
+    AddLabel(LiveElement("text", meter->transform(),
+                         Placement::At(Vector2(1.0f, 0.5f), Vector2(-12.0f, 14.0f), Vector2(180.0f, 36.0f), Vector2(1.0f, 0.5f))),
+             24, Color::white, TextAnchor::MiddleRight, true);
+    AddLabel(LiveElement("lifeText", meter->transform(),
+                         Placement::At(Vector2(1.0f, 0.5f), Vector2(-12.0f, -20.0f), Vector2(180.0f, 26.0f), Vector2(1.0f, 0.5f))),
+             14, Color::white, TextAnchor::MiddleRight);
+    meter->AddComponent<WeightMeter>();
+    return meter;
+}
+
+// "inventoryAnimals": by child index 0 the way back, 1 the remove-from-army box, 2 the list, 3 the
+// formation selector, 4 the title and 5 the weight gauge.
+void BuildArmyEditing(MenuGui& gui, Transform* root) {
+    GameObject* panel = LiveElement("inventoryAnimals", root, Placement::Fill());
+    auto* screen = panel->AddComponent<ArmyEditingScreen>();
+    screen->panel = panel;
+    Transform* p = panel->transform();
+
+    Button* back = MenuButton("back", p, Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 45.0f), Vector2(130.0f, 54.0f)), "back",
+                              kInk, 22);
+    back->gameObject()->AddComponent<BackButton>();
+    back->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->CheckArmyAndOpenMainMenu();
+    });
+    screen->back = back;
+    screen->backWidget = RectTransform::Of(back->gameObject());
+
+    GameObject* box = LiveElement("removeBox", p, Placement::At(kBottom, Vector2(0.0f, -65.0f), Vector2(700.0f, 140.0f), Vector2(0.5f, 0.0f)));
+    AddPanel(box, kInk, 18);
+    screen->removeText = AddLabel(LiveElement("text", box->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -36.0f), Vector2(680.0f, 40.0f))),
+                                  19, Color::white, TextAnchor::MiddleCenter, true);
+    Button* yes = MenuButton("yes", box->transform(), Placement::At(kBottom, Vector2(-90.0f, 38.0f), Vector2(150.0f, 50.0f)), "yes", kGreen, 22);
+    yes->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->ConfirmRemove();
+    });
+    Button* no = MenuButton("no", box->transform(), Placement::At(kBottom, Vector2(90.0f, 38.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
+    no->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->CloseUndeployWindow();
+    });
+    box->SetActive(false);
+    screen->removeBox = RectTransform::Of(box);
+    screen->removeConfirm = yes->gameObject();
+
+    // The list leans out past the left edge: its rows start 10 in from the screen's side.
+    GameObject* list = LiveElement("scrollList", p, Placement::At(kLeftMiddle, Vector2(-40.0f, 0.0f), Vector2(452.0f, 470.0f), kLeftMiddle));
+    GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
+    RectTransform::Of(viewport)->SetOffsetMin(Vector2(72.0f, 0.0f));
+    RectTransform::Of(viewport)->SetOffsetMax(Vector2(-10.0f, 0.0f));
+    AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
+    viewport->AddComponent<RectMask2D>();
+    GameObject* content = LiveElement("Content", viewport->transform(), Placement::Fill());
+    RectTransform* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchorMin(Vector2(0.0f, 1.0f));
+    contentRect->SetAnchorMax(Vector2(1.0f, 1.0f));
+    contentRect->SetPivot(Vector2(0.5f, 1.0f));
+    contentRect->SetAnchoredPosition(Vector2::zero);
+    contentRect->SetSizeDelta(Vector2(0.0f, 40.0f));
+    // The view is the part on screen, where keyboard and gamepad look for the rows.
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30.0f);
+    screen->scrollView = RectTransform::Of(list);
+    screen->content = contentRect;
+    screen->animalScrollViewItem = BuildRowTemplate();
+
+    GameObject* formation = LiveElement("formation", p, Placement::At(Vector2(0.0f, 1.0f), Vector2(-90.0f, -96.0f), Vector2(180.0f, 44.0f)));
+    Image* face = AddPanel(formation, Color(0.93f, 0.90f, 0.82f, 1.0f), 12);
+    face->SetRaycastTarget(true);
+    Text* caption = AddLabel(LiveElement("Label", formation->transform(), Placement::Fill(10.0f)), 17, kRowInk, TextAnchor::MiddleLeft, true);
+    caption->SetOutline(false);
+    Text* arrow = AddLabel(LiveElement("Arrow", formation->transform(),
+                                       Placement::At(Vector2(1.0f, 0.5f), Vector2(-16.0f, 0.0f), Vector2(24.0f, 30.0f))),
+                           14, kRowInk, TextAnchor::MiddleCenter);
+    arrow->SetText("\u25BC");
+    arrow->SetOutline(false);
+    auto* dropdown = formation->AddComponent<Dropdown>();
+    dropdown->SetTargetGraphic(face);
+    dropdown->SetCaptionText(caption);
+    dropdown->itemHeight = 36.0f;
+    dropdown->itemFontSize = 17;
+    dropdown->listColor = kInk;
+    dropdown->itemColor = Color(0.93f, 0.90f, 0.82f, 1.0f);
+    dropdown->itemTextColor = kRowInk;
+    for (int i = 0; i < ArmyPlaceTypeCount; ++i) dropdown->AddOptions({Language::GetFormationName(i)});
+    dropdown->onValueChanged.AddListener([s = Ref<ArmyEditingScreen>(screen)](int value) {
+        if (s) s->UpdateAutoFormation(value);
+    });
+    screen->formation = dropdown;
+
+    GameObject* title = LiveElement("title", p, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, 45.0f), Vector2(600.0f, 64.0f)));
+    AddKeyedLabel(title, "editarmy", 44, kGold, TextAnchor::MiddleCenter, true);
+    screen->widget4 = RectTransform::Of(title);
+    screen->widget5 = RectTransform::Of(BuildWeightMeter(p));
+
+    gui.screens[static_cast<size_t>(menuGUIType::editArmyMenu)] = screen;
+    panel->SetActive(false);  // shut until opened
+}
+
 // A menu whose contents come later: its title and the way back, sliding in as army editing's do.
 void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
     GameObject* panel = LiveElement(name, root, Placement::Fill());
@@ -286,18 +534,14 @@ void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* t
                               Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 60.0f), Vector2(170.0f, 56.0f), Vector2(0.0f, 0.5f)),
                               "back", kInk, 24);
     back->gameObject()->AddComponent<BackButton>();
-    const bool armyEditing = type == menuGUIType::editArmyMenu;
-    back->onClick.AddListener([g = Ref<MenuGui>(&gui), armyEditing] {
-        if (!g) return;
-        if (armyEditing)
-            g->CheckArmyAndOpenMainMenu();
-        else
-            g->OpenMainMenu();
+    back->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->OpenMainMenu();
     });
     screen->back = back;
     screen->focus = back->gameObject();
     screen->slides.push_back({RectTransform::Of(back->gameObject()), Vector2(-200.0f, 60.0f), Vector2(40.0f, 60.0f), 0.25f});
     gui.screens[static_cast<size_t>(type)] = screen;
+    panel->SetActive(false);  // shut until opened
 }
 
 MenuGui* BuildMenuLayer() {
@@ -315,7 +559,7 @@ MenuGui* BuildMenuLayer() {
     auto* gui = root->AddComponent<MenuGui>();
     gui->menuCanvas = canvas;
     BuildMainMenu(*gui, root->transform());
-    BuildSubmenu(*gui, root->transform(), "inventoryAnimals", "editarmy", menuGUIType::editArmyMenu);
+    BuildArmyEditing(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
     gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
     BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
@@ -323,11 +567,7 @@ MenuGui* BuildMenuLayer() {
     BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
     gui->multiplayerElement = root->transform()->Find("Multiplayer")->gameObject();
 
-    GameObject* statistics = LiveElement("statistics", root->transform(),
-                                         Placement::At(Vector2(1.0f, 0.5f), Vector2(120.0f, -130.0f), Vector2(320.0f, 420.0f),
-                                                       Vector2(1.0f, 0.5f)));
-    AddPanel(statistics, kInk, 18);
-    gui->statistics = RectTransform::Of(statistics);
+    BuildStatistics(*gui, root->transform());
     GameObject* boxConfirm = LiveElement("boxConfirm", root->transform(),
                                          Placement::At(kMiddle, Vector2(600.0f, 30.0f), Vector2(460.0f, 200.0f)));
     AddPanel(boxConfirm, kInk, 18);
@@ -340,7 +580,9 @@ MenuGui* BuildMenuLayer() {
 void BuildHeadquarters(Scene&) {
     LayerMask::SetLayerName(kAirportLayer, "airport");
     scenes::CreateSessionObjects();
-    MainMenuCamera* camera = BuildCamera(BuildGarage());
+    const Garage garage = BuildGarage();
+    garage.placer->chooseFirstArmy = BuildFirstArmyChooser();
+    MainMenuCamera* camera = BuildCamera(garage);
     SpeciesIcons::Prepare();  // once a run, before any menu row asks
     MenuGui* gui = BuildMenuLayer();
     camera->menu = gui;

@@ -21,6 +21,8 @@ public:
     // Escape or the gamepad's B: the open menu's back control, if it has one (false when nothing
     // went back, so the key can open the pause menu instead).
     virtual bool Back() = 0;
+    // The army editing menu is open (the garage's units stand still for it).
+    virtual bool EditingArmy() { return false; }
 };
 
 }  // namespace bw

@@ -150,7 +150,7 @@ void MainMenuCamera::OfferForRemoval(AnimalBody* unit) {
 }
 
 void MainMenuCamera::HideRemoveBox() {
-    if (menu) menu->StartCoroutine(menu->HideRemoveBoxRoutine());
+    if (menu) menu->CloseUndeployWindow();
 }
 
 // ---------------------------------------------------------------- the orbit

@@ -16,8 +16,11 @@
 #include "game/battle/CTools.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/deployment/WeightLimit.h"
+#include "game/headquarters/ArmyEditingScreen.h"
+#include "game/headquarters/AnimalScrollViewItem.h"
 #include "game/headquarters/BackButton.h"
 #include "game/headquarters/MainMenuCamera.h"
+#include "game/headquarters/StatisticsPanel.h"
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/PanelSlide.h"
 #include "game/headquarters/ProgressMenu.h"
@@ -33,6 +36,8 @@ namespace {
 constexpr float kSlideTime = 0.25f;
 constexpr int kQuitGuardSeconds = 3;
 const Vector2 kStatisticsRest(120.0f, -130.0f);
+const Vector2 kStatisticsShown(-225.0f, -130.0f);
+const Vector2 kStatisticsGain(-120.0f, -130.0f);
 const Vector2 kBoxConfirmRest(600.0f, 30.0f);
 const Vector2 kProgressShown(0.0f, 50.0f);
 const Vector2 kProgressHidden(600.0f, 0.0f);
@@ -57,6 +62,7 @@ public:
         if (gui_) gui_->SetLoading(loading);
     }
     bool Back() override { return gui_ && BackButton::OnBackButtonClick(); }
+    bool EditingArmy() override { return gui_ && MenuGui::editingArmy(); }
 
 private:
     Ref<MenuGui> gui_;
@@ -109,13 +115,20 @@ void MenuGui::OpenMainMenu() {
 Routine MenuGui::OpenMainMenuRoutine() {
     co_await CloseCurrentMenu();
     menuBusy() = true;
-    CloseStatisticsPanel();
+    CloseStatisticsPanel(true);
     if (boxConfirm) {
         boxConfirm->gameObject()->SetActive(false);
         boxConfirm->SetAnchoredPosition(kBoxConfirmRest);
     }
     if (mainMenu) co_await mainMenu->OpenSteps(*this);
     menuBusy() = false;
+}
+
+void MenuGui::OpenEditArmyMenu() {
+    if (menuBusy()) return;
+    CTools::CallHostMethod("ADShowTable");
+    Debug::Log("编辑军团");
+    OpenMenu(menuGUIType::editArmyMenu);
 }
 
 void MenuGui::OpenMenu(menuGUIType type) {
@@ -151,15 +164,64 @@ void MenuGui::CloseAllMenus() {
     Menus()._menuGUIType = menuGUIType::none;
 }
 
-void MenuGui::CloseStatisticsPanel() {
-    statisticsOpen = false;
-    if (statistics) StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, kSlideTime));
+// ---------------------------------------------------------------- the statistics panel
+
+void MenuGui::ShowStatistics(AnimalBody* body, AnimalHead* head, OprationAnimalState state) {
+    if (!statisticsOpen) OpenStatisticsPanel(state == OprationAnimalState::gainAnimal);
+    if (statisticsPanel) statisticsPanel->Fill(*this, body, head, state);
 }
 
-// The removal box itself comes with army editing's panel; until then the offer is remembered only.
-void MenuGui::OpenRemoveFromArmyBox(AnimalBody* unit) { currentAnimalBody = unit; }
+void MenuGui::OpenStatisticsPanel(bool isGain) {
+    statisticsOpen = true;
+    CTools::PlayOneShotforward();
+    if (ArmyEditingScreen* editing = armyEditing()) editing->HideRemoveBox();
+    if (!statistics) return;
+    statistics->gameObject()->SetActive(true);
+    StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, isGain ? kStatisticsGain : kStatisticsShown, kSlideTime));
+    if (statisticsPanel) {
+        const Ref<Button>& focus = isGain ? statisticsPanel->add2 : statisticsPanel->add1;
+        if (focus) StartCoroutine(SelectAfterDelay(focus->gameObject(), 0.0f));
+    }
+}
 
-Routine MenuGui::HideRemoveBoxRoutine() { co_return; }
+void MenuGui::CloseStatisticsPanel(bool hideRemoveBox) {
+    if (statistics) StartCoroutine(DoPanelSlide(statistics, kStatisticsRest, kSlideTime));
+    if (hideRemoveBox)
+        if (ArmyEditingScreen* editing = armyEditing()) editing->HideRemoveBox();
+    statisticsOpen = false;
+    AnimalScrollViewItem::SetLastHitted(nullptr);
+}
+
+void MenuGui::ResetStatisticsPanel() {
+    statisticsOpen = false;
+    if (statistics) statistics->SetAnchoredPosition(kStatisticsRest);
+}
+
+// ---------------------------------------------------------------- army editing
+
+ArmyEditingScreen* MenuGui::armyEditing() const {
+    return dynamic_cast<ArmyEditingScreen*>(ScreenFor(menuGUIType::editArmyMenu));
+}
+
+void MenuGui::PlaceSelectedAnimal() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->PlaceSelectedAnimal();
+}
+void MenuGui::OpenRemoveFromArmyBox(AnimalBody* unit) {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->OpenRemoveFromArmyBox(unit);
+}
+void MenuGui::ConfirmRemove() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->ConfirmRemove();
+}
+void MenuGui::CloseUndeployWindow() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->CloseUndeployWindow();
+}
+void MenuGui::StatisticMenuSell() {
+    if (ArmyEditingScreen* editing = armyEditing()) editing->StatisticMenuSell();
+}
+AnimalBody* MenuGui::currentAnimalBody() const {
+    const ArmyEditingScreen* editing = armyEditing();
+    return editing ? editing->currentAnimalBody() : nullptr;
+}
 
 Routine MenuGui::SelectAfterDelay(Ref<GameObject> target, float seconds) {
     co_await WaitForSeconds(seconds);

@@ -18,8 +18,11 @@
 namespace bw {
 
 class AnimalBody;
+class AnimalHead;
+class ArmyEditingScreen;
 class Canvas;
 class GameObject;
+class StatisticsPanel;
 class HeadquartersLink;
 class MainMenuScreen;
 class MenuScreen;
@@ -49,17 +52,17 @@ public:
     Ref<MainMenuScreen> mainMenu;       // "MainMenu"
     std::array<Ref<MenuScreen>, kMenuGUITypeCount> screens;  // every menu by its type
     Ref<RectTransform> statistics;      // "statistics"
+    Ref<StatisticsPanel> statisticsPanel;  // its figures and buttons
     Ref<RectTransform> boxConfirm;      // "boxConfirm"
     Ref<GameObject> multiplayerElement; // hidden while a loading runs
 
     // --- run-time
     bool statisticsOpen = false;
-    Ref<AnimalBody> currentAnimalBody;  // the deployed unit offered for removal
     int quitRequestTime = 0;  // whole game seconds before which a further quit request is ignored
 
     // --- requests (each dropped while menuBusy)
     void OpenMainMenu();
-    void OpenEditArmyMenu() { OpenMenu(menuGUIType::editArmyMenu); }
+    void OpenEditArmyMenu();
     void OpenExperimentsMenu() { OpenMenu(menuGUIType::experimentsMenu); }
     void OpenSPMenu() { OpenMenu(menuGUIType::singleplayerMenu); }
     void OpenMPMenu() { OpenMenu(menuGUIType::multiplayerMenu); }
@@ -85,14 +88,25 @@ public:
     Routine SelectAfterDelay(Ref<GameObject> target, float seconds);
     // A main menu button's hidden (0) and shown (1) position; nothing (logged) for another name.
     std::optional<std::array<Vector2, 2>> GetUIPosByMenuName(std::string_view name) const;
-    // The statistics panel slides to its resting place.
-    void CloseStatisticsPanel();
+    // --- the statistics panel (army editing, and new animals)
+    // Fills the panel with the animal, sliding it in first when it is out.
+    void ShowStatistics(AnimalBody* body, AnimalHead* head, OprationAnimalState state);
+    // Slides it in (further for a new animal) and focuses its add or keep button.
+    void OpenStatisticsPanel(bool isGain);
+    // Slides it out, the remove-from-army box with it when asked; no row is pressed any more.
+    void CloseStatisticsPanel(bool hideRemoveBox = true);
+    // Out at once.
+    void ResetStatisticsPanel();
 
-    // --- taking a deployed unit out of the army (the headquarters camera picks it)
-    // Offers the unit for removal.
+    // --- army editing's operations, for the buttons and the camera (nothing outside that menu)
+    void PlaceSelectedAnimal();
     void OpenRemoveFromArmyBox(AnimalBody* unit);
-    // The removal offer goes away.
-    Routine HideRemoveBoxRoutine();
+    void ConfirmRemove();
+    void CloseUndeployWindow();
+    void StatisticMenuSell();
+    ArmyEditingScreen* armyEditing() const;
+    // The deployed unit offered for removal, or null.
+    AnimalBody* currentAnimalBody() const;
 
     // A battle may start from here: the saved deployment holds a unit; otherwise the player is told.
     static bool CheckArmyForBattle();

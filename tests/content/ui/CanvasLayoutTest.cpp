@@ -16,13 +16,22 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ArmyLifeUI.h"
 #include "game/core/EventManager.h"
+#include "game/battle/AnimalBody.h"
+#include "game/battle/AnimalHead.h"
+#include "game/battle/CTools.h"
+#include "game/deployment/WeightMeter.h"
+#include "game/headquarters/AnimalScrollViewItem.h"
+#include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/MenuGui.h"
+#include "game/headquarters/StatisticsPanel.h"
 #include "game/headquarters/ProgressMenu.h"
 #include "game/persistence/PersistenData.h"
 #include "game/localization/Language.h"
@@ -140,7 +149,53 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
     PersistenData::gameData->onlGamesWon = 99998;
     PersistenData::gameData->SP = 9999999;
     EventManager::InvokByMethodName("MoneyUpdated");
-    MenuGui::instance()->OpenProgressesMenu();
+    // Army editing open with a row, its statistics and the remove box shown, the weight gauge full.
+    PersistenData::AddAnimalData(0, 1);
+    MenuGui* gui = MenuGui::instance();
+    gui->OpenEditArmyMenu();
+    for (int i = 0; i < 300 && (MenuGui::menuBusy() || MenuGui::_menuGUIType() != menuGUIType::editArmyMenu); ++i) world.Step();
+    ArmyEditingScreen* army = gui->armyEditing();
+    ASSERT_FALSE(army->rows().empty());
+    AnimalScrollViewItem* row = army->rows().front().get();
+    row->pressButton();
+    army->removeBox->gameObject()->SetActive(true);
+    for (int i = 0; i < 30; ++i) world.Step();
+    army->removeBox->SetAnchoredPosition(Vector2(0.0f, 80.0f));
+    WeightMeter* meter = menus->GetComponentInChildren<WeightMeter>(true);
+    ASSERT_NE(meter, nullptr);
+    // The longest animal name of the language, as a row, the statistics and the remove box show it.
+    const auto longestAnimal = [](const Text* label) {
+        std::pair<int, int> longest{0, 0};
+        float widest = 0.0f;
+        for (int body = 0; body < 35; ++body)
+            for (int head = 0; head < 35; ++head) {
+                const float width = FontAtlas::Shared()
+                                        .TextSize(CTools::GetNewName(static_cast<animalName>(body), static_cast<animalName>(head)),
+                                                  label->fontSize(), nullptr, label->fontStyle())
+                                        .x;
+                if (width > widest) widest = width, longest = {body, head};
+            }
+        return longest;
+    };
+    const auto fillArmyEditing = [&] {
+        const auto [body, head] = longestAnimal(row->nameText.get());
+        row->Setup(CTools::GetAnimalBody(body), CTools::GetAnimalHead(head), 99, 0);
+        const auto [sBody, sHead] = longestAnimal(gui->statisticsPanel->name.get());
+        gui->ShowStatistics(CTools::GetAnimalBody(sBody), CTools::GetAnimalHead(sHead), OprationAnimalState::placeAnimal);
+        const auto [rBody, rHead] = longestAnimal(army->removeText.get());
+        army->removeText->SetText(Language::GetRemoveFromArmyString(
+            CTools::GetNewName(static_cast<animalName>(rBody), static_cast<animalName>(rHead))));
+        meter->RefreshWeight();
+        meter->text->SetText("9999/500kg");
+        meter->lifeText->gameObject()->SetActive(true);
+        meter->lifeText->SetText(Language::ArmyHealthLabel() + ": 99999");
+    };
+    for (const LanguageTable& table : LanguageTable::All())
+        for (int body = 0; body < 35; ++body) {
+            Language::currentlanguage(table.language);
+            FontAtlas::Shared().AddGlyphs(Language::GetAnimalName(static_cast<animalName>(body)));
+        }
+    gui->OpenProgressesMenu();
     for (int i = 0; i < 30; ++i) world.Step();
     std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
     for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
@@ -152,6 +207,7 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
             for (GameObject* root : {menus, overlay})
                 for (Translator* translator : root->GetComponentsInChildren<Translator>(true)) translator->DoTranslate();
             ProgressMenu::ShowProgressMenuUI();
+            fillArmyEditing();
             for (const Text* text : texts) {
                 SCOPED_TRACE(std::string(screen.name) + " " + std::string(table.name) + " " +
                              text->gameObject()->name() + " \"" + text->text() + "\"");
@@ -286,6 +342,42 @@ TEST_F(CanvasPictureTest, TheStartScreenShowsTheTitleAndTheStartControl) {
     EXPECT_LT(rim.b, 120);
     const Rgb icon = Pixel(picture, start.center().x, start.center().y);
     EXPECT_LT(icon.r, 60) << "the dark play mark in its middle";
+}
+
+// Army editing as the player sees it over the garage: the list, the statistics of the first row and
+// the weight gauge, in English and in Chinese.
+TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChinese) {
+    ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
+    RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
+    ASSERT_TRUE(SceneManager::LoadScene("menu"));
+    for (int i = 0; i < 900 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i)
+        world.Step();
+    ASSERT_NE(MenuGui::instance(), nullptr);
+    for (const auto& [body, head] : {std::pair{2, 2}, std::pair{5, 9}, std::pair{12, 12}, std::pair{17, 3}})
+        PersistenData::AddAnimalData(body, head);
+    MenuGui* gui = MenuGui::instance();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        for (int body = 0; body < 35; ++body) FontAtlas::Shared().AddGlyphs(Language::GetAnimalName(static_cast<animalName>(body)));
+        gui->OpenEditArmyMenu();
+        for (int i = 0; i < 300 && (MenuGui::menuBusy() || MenuGui::_menuGUIType() != menuGUIType::editArmyMenu); ++i) world.Step();
+        ArmyEditingScreen* army = gui->armyEditing();
+        ASSERT_GE(army->rows().size(), 4u);
+        army->rows()[1]->pressButton();
+        for (int i = 0; i < 40; ++i) world.Step();
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("headquarters_army_editing_" + tag);
+        const Rect panel = RectTransform::Of(gui->statistics->gameObject())->screenRect();
+        const Rgb ink = Pixel(picture, panel.x + 6.0f, panel.center().y);
+        EXPECT_LT(ink.r + ink.g + ink.b, 180) << "the dark statistics panel is in";
+        const Rect row = RectTransform::Of(army->rows()[0]->gameObject())->screenRect();
+        const Rgb face = Pixel(picture, row.xMax() - 60.0f, row.center().y);
+        EXPECT_GT(face.r + face.g + face.b, 600) << "a white row";
+        gui->CheckArmyAndOpenMainMenu();
+        for (int i = 0; i < 300 && !(MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i) world.Step();
+    }
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }
 
 TEST_F(CanvasPictureTest, TheVictoryAndLoadingPanelsDrawInEnglishAndRussianAt16By9) {

@@ -134,12 +134,12 @@ TEST_F(HeadquartersCamera, QAndECycleTheDeployedUnitsAndWrapAtBothEnds) {
         SCOPED_TRACE(c.what);
         camera->UpdateSelectedAnimalBody(c.selectedBefore ? Deployed(static_cast<size_t>(c.indexBefore)) : nullptr);
         camera->selectedDeployedIndex = c.indexBefore;
-        gui->currentAnimalBody = nullptr;
+        gui->CloseUndeployWindow();
         input->TapKey(c.key);
         world.Step(kDt);
         EXPECT_EQ(camera->selectedDeployedIndex, c.indexAfter);
         EXPECT_EQ(camera->animalSelected.get(), Deployed(static_cast<size_t>(c.indexAfter)));
-        EXPECT_EQ(gui->currentAnimalBody.get(), Deployed(static_cast<size_t>(c.indexAfter))) << "offered for removal";
+        EXPECT_EQ(gui->currentAnimalBody(), Deployed(static_cast<size_t>(c.indexAfter))) << "offered for removal";
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(HeadquartersCamera, OutsideArmyEditingQAndEPointAtAUnitButOfferNothing) {
     input->TapKey(KeyCode::Q);
     world.Step(kDt);
     EXPECT_EQ(camera->animalSelected.get(), Deployed(0));
-    EXPECT_EQ(gui->currentAnimalBody.get(), nullptr);
+    EXPECT_EQ(gui->currentAnimalBody(), nullptr);
 }
 
 TEST_F(HeadquartersCamera, AShortClickOffersTheUnitAndALongPressDragsItAndLetsGo) {
@@ -160,15 +160,15 @@ TEST_F(HeadquartersCamera, AShortClickOffersTheUnitAndALongPressDragsItAndLetsGo
     EXPECT_EQ(camera->animalSelected.get(), unit);
     input->ReleaseMouseButton(0);
     world.Step(kDt);
-    EXPECT_EQ(gui->currentAnimalBody.get(), unit) << "a click under 0.2 s offers the unit for removal";
+    EXPECT_EQ(gui->currentAnimalBody(), unit) << "a click under 0.2 s offers the unit for removal";
 
-    gui->currentAnimalBody = nullptr;
+    gui->CloseUndeployWindow();
     Grab(unit, at);
     DragTo(unit, at + Vector2(60.0f, -40.0f), 0.3f);
     input->ReleaseMouseButton(0);
     world.Step(kDt);
     EXPECT_EQ(camera->animalSelected.get(), nullptr) << "a long press ends deselected";
-    EXPECT_EQ(gui->currentAnimalBody.get(), nullptr) << "and offers nothing";
+    EXPECT_EQ(gui->currentAnimalBody(), nullptr) << "and offers nothing";
 }
 
 TEST_F(HeadquartersCamera, ADragFollowsTheFloorThroughOtherCollidersAndStaysInTheBox) {
