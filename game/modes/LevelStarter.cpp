@@ -86,9 +86,11 @@ MaterialType LevelStarter::GetMainElement() const {
 
 int32_t LevelStarter::GetWinPrize() const {
     const int32_t behind = CampaignProgress() - levelIndex;
-    const int32_t prize = behind > 0 ? maxWinPrize / 2 - behind + 1 : maxWinPrize;
+    const int32_t prize = IsWon() ? maxWinPrize / 2 - behind + 1 : maxWinPrize;
     return std::max(prize, minWinPrize);
 }
+
+bool LevelStarter::IsWon() const { return CampaignProgress() > levelIndex; }
 
 std::string LevelStarter::GetSceneName(PlacerStateType map) {
     const CTools* tools = CTools::instance();

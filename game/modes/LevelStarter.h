@@ -39,6 +39,8 @@ public:
     virtual int32_t GetLevelIndex() const { return levelIndex; }
     // The base prize: the full prize for the newest mission, less for each mission behind it.
     virtual int32_t GetWinPrize() const;
+    // The mission has been beaten: the campaign has gone past it (the last one once it is complete).
+    bool IsWon() const;
     // Element, wave count and base prize on three lines, in the current language.
     std::string GetInfoText() const;
     // The element most enemies' bodies have; the lower element on a tie, fire with no enemies.

@@ -82,6 +82,9 @@ TEST_F(MissionButton, TheBasePrizeShrinksForEachMissionBehindTheProgress) {
     const Case cases[] = {
         {5, 5, 8, 1, 8}, {5, 4, 8, 1, 4}, {5, 3, 8, 1, 3}, {5, 2, 8, 1, 2},  {5, 1, 8, 1, 1},
         {9, 1, 8, 1, 1}, {6, 3, 8, 1, 2}, {2, 5, 8, 1, 8}, {6, 3, 20, 1, 8}, {9, 1, 8, 3, 3},
+        // A complete campaign (one past the last day) has beaten the last day once; a larger stored
+        // value means no more than that.
+        {32, 31, 8, 1, 4}, {40, 31, 8, 1, 4}, {40, 30, 8, 1, 3},
     };
     LevelStarter* mission = Mission(1);
     for (const Case& c : cases) {
@@ -91,6 +94,20 @@ TEST_F(MissionButton, TheBasePrizeShrinksForEachMissionBehindTheProgress) {
         mission->minWinPrize = c.minWinPrize;
         EXPECT_EQ(mission->GetWinPrize(), c.prize)
             << "mission " << c.levelIndex << " at progress " << c.progress << ", max " << c.maxWinPrize;
+    }
+}
+
+TEST_F(MissionButton, ACompleteCampaignShowsEveryDayWon) {
+    LevelStarter* last = Mission(31, {Wave(animalName::goat, 1)});
+    PersistenData::gameData->CampaignProgresses(31);
+    EXPECT_FALSE(last->IsWon()) << "day 31 reached but not beaten";
+    for (int stored : {32, 40}) {
+        PersistenData::gameData->_cmpPrgs = stored;
+        last->gameObject()->SetActive(false);
+        last->gameObject()->SetActive(true);
+        EXPECT_TRUE(last->gameObject()->activeSelf()) << "stored " << stored;
+        EXPECT_TRUE(last->IsWon()) << "stored " << stored;
+        EXPECT_EQ(ChildText(last, "info"), "Type: Rock\nWaves: 1\nReward: 4 SP") << "stored " << stored;
     }
 }
 
