@@ -59,6 +59,7 @@ struct CToolsReset {
         CTools::ColorMessList.clear();
         CTools::messScrollOffset = 20.0f;
         CTools::nextPurgeTime = 0.0f;
+        CTools::messBottomReserve = 0.0f;
         TheLabelStyle() = FreshLabelStyle(nullptr);
         AnimationManager::lodDistance = 15.0f;
         AnimationManager::useLoddedAnimations = true;
@@ -189,7 +190,12 @@ void CTools::ResetSession(const CTools* controller) {
     }
     QualitySettings::SetQualityLevel(quality);
     deployedAnimals.clear();
-    ColorMessList.clear();
+    // The new scene starts with an empty feed, but for the warnings not yet read out.
+    std::vector<ColorMess> carried;
+    for (const ColorMess& entry : ColorMessList) {
+        if (entry.carriesOver && !entry.IsOver()) carried.emplace_back(entry.mess, entry.color).carriesOver = true;
+    }
+    ColorMessList = std::move(carried);
     aliveAnimals.clear();
     isPaused = false;
     fightStarted = false;
@@ -400,6 +406,10 @@ void CTools::AddMessColor(std::optional<std::string> _mess, Color color) {
     ColorMessList.emplace_back(std::move(*_mess), color);
 }
 
+void CTools::AddLastingMessColor(std::string _mess, Color color) {
+    ColorMessList.emplace_back(std::move(_mess), color).carriesOver = true;
+}
+
 void CTools::Update() { PurgeAndScrollMessages(); }
 
 void CTools::PurgeAndScrollMessages() {
@@ -423,7 +433,7 @@ void CTools::DrawMessages() {
     GUIStyle& style = labelStyle();
     style.alignment = TextAnchor::MiddleLeft;
     style.fontSize = 30;
-    const float bottom = static_cast<float>(Screen::height());
+    const float bottom = static_cast<float>(Screen::height()) - messBottomReserve;
     for (size_t i = 0; i < ColorMessList.size(); ++i) {
         const ColorMess& entry = ColorMessList[i];
         Color color = entry.GetMessColor();

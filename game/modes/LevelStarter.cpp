@@ -104,13 +104,21 @@ std::string LevelStarter::GetSceneName(PlacerStateType map) {
 
 // ---------------------------------------------------------------- starting
 
+bool LevelStarter::PassesBattleEntryCheck() {
+    const bool ready = PersistenData::settings &&
+                       std::any_of(PersistenData::settings->deployedArmy.begin(),
+                                   PersistenData::settings->deployedArmy.end(), [](const DeployedUnit& unit) {
+                                       return PersistenData::CountOwned(static_cast<animalName>(unit.body()),
+                                                                        static_cast<animalName>(unit.head())) > 0;
+                                   });
+    if (!ready) CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
+    return ready;
+}
+
 void LevelStarter::PressButton() {
     Fire("ShowADOnBack");
     if (!onlyCutscene()) {
-        if (!PersistenData::settings || PersistenData::settings->deployedArmy.empty()) {
-            CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
-            return;
-        }
+        if (!PassesBattleEntryCheck()) return;
         if (isStarting) return;
         isStarting = true;
         GameModeManager::gameMode = GameModeType::Campaign;

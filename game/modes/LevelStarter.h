@@ -48,6 +48,10 @@ public:
     // The battle scene of the map (the session controller's maps); empty, logged, when there is none.
     static std::string GetSceneName(PlacerStateType map);
 
+    // The check before every way into a battle: the saved deployment holds at least one animal the
+    // player owns, so the battle starts with an army. Otherwise the player is told (NoArmyMessage).
+    static bool PassesBattleEntryCheck();
+
     // The highest unlocked mission; 1 while no progress is loaded.
     static int32_t CampaignProgress();
 

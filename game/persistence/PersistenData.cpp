@@ -156,7 +156,7 @@ GameData PersistenData::ReadGameData() {
     if (read) return std::move(read).value();
     Debug::LogWarningf("{} is rejected: {}", path, read.error());
     KeepAside(path);
-    CTools::AddMessColor(Language::CorruptedFileMessage(), Color::red);
+    CTools::AddLastingMessColor(Language::CorruptedFileMessage(), Color::red);
     return GameData{};
 }
 

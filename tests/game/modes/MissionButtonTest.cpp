@@ -22,6 +22,15 @@ protected:
         mission->waves = std::move(waves);
         return mission;
     }
+    // Pressed without an army to place: the player is told, and nothing starts.
+    void PressAndExpectNoArmy(LevelStarter* mission) {
+        mission->PressButton();
+        world.StepSeconds(1.0f, kDt);
+        EXPECT_TRUE(
+            FeedContains("You can't go to battle without an army. Go to 'Edit Army' and create and deploy an army."));
+        EXPECT_TRUE(Loads().empty()) << "no battle without a unit to place";
+        EXPECT_FALSE(LevelStarter::isStarting);
+    }
     // The first species of the catalogue whose body has the element.
     static animalName SpeciesOf(MaterialType element) {
         for (int i = 0; i < animalNameCount; ++i) {
@@ -111,17 +120,28 @@ TEST_F(MissionButton, ACompleteCampaignShowsEveryDayWon) {
     }
 }
 
+TEST_F(MissionButton, ADeploymentOfAnimalsNoLongerOwnedIsNoArmy) {
+    // What a rejected progress file leaves: the settings still deploy animals the player lost.
+    PersistenData::settings->deployedArmy = {DeployedUnit(Id(animalName::wolf), Id(animalName::wolf), 0, 0, 0),
+                                             DeployedUnit(Id(animalName::crow), Id(animalName::goose), 1, 0, 0)};
+    PersistenData::myAnimals = {AnimalInfoData(Id(animalName::goose), Id(animalName::crow), 1)};
+    LevelStarter* mission = Mission(1, {Wave(animalName::goat, 1)});
+    mission->gameObject()->SetActive(true);
+    PressAndExpectNoArmy(mission);
+
+    // One owned animal among them is an army.
+    PersistenData::myAnimals.emplace_back(Id(animalName::crow), Id(animalName::goose), 1);
+    mission->PressButton();
+    world.StepSeconds(1.0f, kDt);
+    EXPECT_EQ(Loads().size(), 1u);
+}
+
 TEST_F(MissionButton, WithoutADeployedArmyItOnlyTellsThePlayer) {
     std::vector<std::string> adverts;
     CTools::fireAdvertTrigger = [&adverts](std::string_view t) { adverts.emplace_back(t); };
     LevelStarter* mission = Mission(1, {Wave(animalName::goat, 1)});
     mission->gameObject()->SetActive(true);
-    mission->PressButton();
-    world.StepSeconds(1.0f, kDt);
-    EXPECT_TRUE(
-        FeedContains("You can't go to battle without an army. Go to 'Edit Army' and create and deploy an army."));
-    EXPECT_TRUE(Loads().empty());
-    EXPECT_FALSE(LevelStarter::isStarting);
+    PressAndExpectNoArmy(mission);
     EXPECT_TRUE(GameModeManager::waves.empty());
     EXPECT_EQ(adverts, std::vector<std::string>{"ShowADOnBack"});
 }
