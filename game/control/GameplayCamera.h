@@ -85,6 +85,9 @@ private:
     void PossessedUnitInput(AnimalBody* unit);
     void HandlePress(AnimalBody* unit);
     void SteerUnit(AnimalBody* unit);
+    // The unit under the pointer, else the enemy whose body or head is drawn within a small distance
+    // of it (the nearest), else null.
+    AnimalBody* PointedUnit() const;
     void DrawUnitOverlay();
     void DrawShotHint();
     Camera* OwnCamera() const;
