@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/GameWiring.h"
 #include "game/battle/CTools.h"
+#include "game/control/GameplayCamera.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/modes/CampaignMode.h"
 #include "game/modes/GameModeManager.h"
@@ -127,6 +128,7 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
     options.seed = setup.seed;
     options.headless = true;
     World world(options);
+    GameplayCamera::autoplay = setup.autoplay;
     // Nothing is drawn headless; the culling still runs (the animation level of detail reads it),
     // but the per-item draw lists would only be built to be thrown away.
     if (NullRenderBackend* null = RenderSystem::Instance().nullBackend()) null->SetRecordItems(false);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
@@ -61,6 +62,8 @@ Vector3 HeadOf(const AnimalBody* unit) {
     return unit->headPosition ? unit->headPosition->position() : unit->transform()->position() + Vector3::up;
 }
 
+const bool g_reset = StaticReset::Register("GameplayCamera", [] { GameplayCamera::autoplay = false; });
+
 // The share of the screen height within which the pointer counts as on an enemy it does not quite
 // touch: small units are hard to hit exactly.
 constexpr float kPointSlack = 0.06f;
@@ -104,6 +107,7 @@ AnimalBody* GameplayCamera::NextOfFaction(factionType faction, const AnimalBody*
 // ---------------------------------------------------------------- lifecycle
 
 void GameplayCamera::Awake() {
+    (void)g_reset;
     Player::Awake();
     // Before the placer spawns anyone: the new battle starts from an empty registry.
     CTools::SetsavedGraphicSetting();
@@ -306,7 +310,20 @@ AnimalBody* GameplayCamera::PointedUnit() const {
     return nearest;
 }
 
+bool GameplayCamera::PlayerDrives() {
+    const bool walking = std::abs(ControllersManager::GetMouseMoveH()) > kMoveDeadZone ||
+                         std::abs(ControllersManager::GetMouseMove()) > kMoveDeadZone;
+    if (walking || ControllersManager::IsAttackHeld() || presses_.dodgeLeft || presses_.dodgeRight)
+        lastDrivenTime_ = Time::time();
+    return Time::time() - lastDrivenTime_ < kAutoplayIdle;
+}
+
 void GameplayCamera::SteerUnit(AnimalBody* unit) {
+    if (autoplay && !PlayerDrives()) {
+        // Left alone, the unit fights on its own.
+        SetDriverEnabled(unit, true);
+        return;
+    }
     Transform* body = unit->transform();
     const Vector3 here = body->position();
     Vector3 target = here + body->forward();
@@ -337,6 +354,7 @@ void GameplayCamera::Possess(AnimalBody* body) {
 void GameplayCamera::ChangeRole() { Possess(NextOfFaction(factionType::ally, animalSelected.get(), false)); }
 
 void GameplayCamera::Attack() {
+    lastDrivenTime_ = Time::time();  // the phone's attack button is the player's input too
     if (AnimalBody* unit = animalSelected.get()) unit->Attack();
 }
 

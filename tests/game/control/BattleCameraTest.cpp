@@ -470,6 +470,47 @@ TEST_F(BattleCameraTest, WalksThePossessedUnitWithWAndBitesWithSpaceOnceTheFight
     EXPECT_TRUE(unit->isAttacking());
 }
 
+TEST_F(BattleCameraTest, UnderAutoplayThePossessedUnitFightsOnItsOwnUntilThePlayerDrivesIt) {
+    GameplayCamera::autoplay = true;
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::wolf, animalName::wolf, factionType::ally, 0.0f, 0.0f);
+    auto* driver = unit->gameObject()->AddComponent<AIAnimalController>();
+    AnimalBody* enemy = Spawn(animalName::goat, animalName::goat, factionType::enemy, 0.0f, 8.0f, 180.0f);
+    enemy->gameObject()->AddComponent<AIAnimalController>()->SetEnabled(false);  // a target that stands
+    world.StepSeconds(0.5f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+    CTools::fightStarted = true;
+
+    // Left alone, it goes for the enemy and bites.
+    const int lifeBefore = enemy->currentpartlife;
+    world.StepSeconds(6.0f, kFrame);
+    EXPECT_TRUE(driver->enabled()) << "its AI stays on";
+    EXPECT_LT(enemy->currentpartlife, lifeBefore) << "the possessed unit fought";
+
+    // Walking it takes it over; a while after the key is let go the AI has it back.
+    input.PressKey(KeyCode::S);
+    world.StepSeconds(0.3f, kFrame);
+    EXPECT_FALSE(driver->enabled()) << "the player drives";
+    input.ReleaseKey(KeyCode::S);
+    world.StepSeconds(GameplayCamera::kAutoplayIdle * 0.5f, kFrame);
+    EXPECT_FALSE(driver->enabled()) << "not straight back between two presses";
+    world.StepSeconds(GameplayCamera::kAutoplayIdle, kFrame);
+    EXPECT_TRUE(driver->enabled()) << "left alone again";
+}
+
+TEST_F(BattleCameraTest, WithoutAutoplayThePossessedUnitWaitsForThePlayer) {
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::wolf, animalName::wolf, factionType::ally, 0.0f, 0.0f);
+    auto* driver = unit->gameObject()->AddComponent<AIAnimalController>();
+    Spawn(animalName::goat, animalName::goat, factionType::enemy, 0.0f, 8.0f, 180.0f);
+    world.StepSeconds(0.5f, kFrame);
+    CTools::fightStarted = true;
+    const Vector3 start = unit->transform()->position();
+    world.StepSeconds(2.0f, kFrame);
+    EXPECT_FALSE(driver->enabled());
+    EXPECT_LT(Vector3::Distance(unit->transform()->position(), start), 0.1f);
+}
+
 // ---------------------------------------------------------------- placement
 
 class ArmyPlacer : public AnimalPlacer {
