@@ -82,7 +82,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = 
 int Application::targetFrameRate() { return g_targetFrameRate; }
 
 std::optional<Application::Clock::time_point> Application::FrameDeadline(Clock::time_point frameStart,
-                                                                          int framesPerSecond, bool pacedElsewhere) {
+                                                                         int framesPerSecond, bool pacedElsewhere) {
     if (pacedElsewhere || framesPerSecond <= 0) return std::nullopt;
     const auto length = std::chrono::duration<double>(1.0 / framesPerSecond);
     return frameStart + std::chrono::duration_cast<Clock::duration>(length);

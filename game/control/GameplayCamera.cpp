@@ -133,7 +133,8 @@ Camera* GameplayCamera::OwnCamera() const { return ViewCamera(); }
 void GameplayCamera::Update() {
     Player::Update();
     if (InMenu()) return;
-    presses_.lock |= ControllersManager::IsLockPressed() || (ControllersManager::IsLockClicked() && !PointerOnInterface());
+    presses_.lock |=
+        ControllersManager::IsLockPressed() || (ControllersManager::IsLockClicked() && !PointerOnInterface());
     presses_.change |= Input::GetKeyDown(KeyCode::Tab);
     presses_.previousEnemy |= Input::GetKeyDown(KeyCode::Alpha1);
     presses_.nextEnemy |= Input::GetKeyDown(KeyCode::Alpha2);

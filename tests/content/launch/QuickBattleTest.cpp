@@ -12,11 +12,11 @@
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacer.h"
+#include "game/localization/Language.h"
 #include "game/modes/CampaignMode.h"
 #include "game/modes/GameModeManager.h"
 #include "game/modes/SandboxMode.h"
 #include "game/persistence/PersistenData.h"
-#include "game/localization/Language.h"
 #include "game/persistence/SaveFormat.h"
 #include "support/HeadlessWorld.h"
 

@@ -225,7 +225,8 @@ TEST_F(BattleCameraTest, TheLeftAndRightButtonsAndLeftShiftAllLockThePointedEnem
     const Case cases[] = {
         {"left click", [this] { input.PressMouseButton(0); }, [this] { input.ReleaseMouseButton(0); }},
         {"right click", [this] { input.PressMouseButton(1); }, [this] { input.ReleaseMouseButton(1); }},
-        {"Left Shift", [this] { input.PressKey(KeyCode::LeftShift); }, [this] { input.ReleaseKey(KeyCode::LeftShift); }},
+        {"Left Shift", [this] { input.PressKey(KeyCode::LeftShift); },
+         [this] { input.ReleaseKey(KeyCode::LeftShift); }},
     };
     for (const Case& c : cases) {
         for (AnimalBody* expected : {enemy, static_cast<AnimalBody*>(nullptr)}) {

@@ -197,8 +197,9 @@ TEST_F(Placement, AnimalListedTwiceWithOneOwnedStopsAtTheSecondAndDropsOnlyWhatC
     EXPECT_TRUE(world.log().Contains(" animals has already beed deployed!"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error,
                                      "An error has occurred, removing placed units... (index = 1) armyLen = 3\n"));
-    const std::vector<DeployedUnit> kept = {DeployedUnit(Id(animalName::deer), Id(animalName::deer), 1.0f, 0.0f, 1.0f),
-                                            DeployedUnit(Id(animalName::shark), Id(animalName::shark), 3.0f, 0.0f, 3.0f)};
+    const std::vector<DeployedUnit> kept = {
+        DeployedUnit(Id(animalName::deer), Id(animalName::deer), 1.0f, 0.0f, 1.0f),
+        DeployedUnit(Id(animalName::shark), Id(animalName::shark), 3.0f, 0.0f, 3.0f)};
     EXPECT_EQ(PersistenData::settings->deployedArmy, kept) << "only the second deer leaves the deployment";
     EXPECT_EQ(CTools::deployedAnimals.size(), 1u);
     EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::ally), 1) << "the shark after the refusal never came";
@@ -208,8 +209,8 @@ TEST_F(Placement, TheDeploymentLosesOnlyTheEntriesThatCannotBePlaced) {
     using A = animalName;
     struct Case {
         const char* what;
-        std::vector<A> listed;      // pure animals; one deer and two sharks are owned
-        std::vector<size_t> kept;   // the listed entries left, by their place in the list
+        std::vector<A> listed;     // pure animals; one deer and two sharks are owned
+        std::vector<size_t> kept;  // the listed entries left, by their place in the list
         size_t spawned;
     };
     const Case cases[] = {

@@ -112,10 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Missions, CampaignBattle,
                                            PrizeCase{"mission 3 replayed at progress 6", 6, 3, true, 20, 6},
                                            PrizeCase{"an old mission lost pays nothing", 6, 3, false, 0, 6},
                                            PrizeCase{"random mission won", 1, 0, true, -1, 1},
-                                           PrizeCase{"the last mission won completes the campaign", 31, 31, true,
-                                                     80, 32},
-                                           PrizeCase{"nothing rises past a complete campaign", 32, 32, true, 80,
-                                                     32}));
+                                           PrizeCase{"the last mission won completes the campaign", 31, 31, true, 80,
+                                                     32},
+                                           PrizeCase{"nothing rises past a complete campaign", 32, 32, true, 80, 32}));
 
 using CampaignSaves = test::ModeScene;
 

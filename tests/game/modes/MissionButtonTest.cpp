@@ -89,11 +89,21 @@ TEST_F(MissionButton, TheBasePrizeShrinksForEachMissionBehindTheProgress) {
         int progress, levelIndex, maxWinPrize, minWinPrize, prize;
     };
     const Case cases[] = {
-        {5, 5, 8, 1, 8}, {5, 4, 8, 1, 4}, {5, 3, 8, 1, 3}, {5, 2, 8, 1, 2},  {5, 1, 8, 1, 1},
-        {9, 1, 8, 1, 1}, {6, 3, 8, 1, 2}, {2, 5, 8, 1, 8}, {6, 3, 20, 1, 8}, {9, 1, 8, 3, 3},
+        {5, 5, 8, 1, 8},
+        {5, 4, 8, 1, 4},
+        {5, 3, 8, 1, 3},
+        {5, 2, 8, 1, 2},
+        {5, 1, 8, 1, 1},
+        {9, 1, 8, 1, 1},
+        {6, 3, 8, 1, 2},
+        {2, 5, 8, 1, 8},
+        {6, 3, 20, 1, 8},
+        {9, 1, 8, 3, 3},
         // A complete campaign (one past the last day) has beaten the last day once; a larger stored
         // value means no more than that.
-        {32, 31, 8, 1, 4}, {40, 31, 8, 1, 4}, {40, 30, 8, 1, 3},
+        {32, 31, 8, 1, 4},
+        {40, 31, 8, 1, 4},
+        {40, 30, 8, 1, 3},
     };
     LevelStarter* mission = Mission(1);
     for (const Case& c : cases) {
