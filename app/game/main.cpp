@@ -23,6 +23,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/GameVersion.h"
 #include "game/battle/CTools.h"
+#include "game/control/GameplayCamera.h"
 #include "game/control/MobilePhoneUI.h"
 #include "game/localization/LanguageTable.h"
 #include "game/localization/LanguageType.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     bool version = false;
     std::vector<std::string> battle;
     bool phone = false;
+    bool autoplay = false;
     std::string language;
     cli.add_option("--data-dir", dataDir, "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
     cli.add_option("--battle", battle, "Start a battle straight away: random | mission N | level FILE")
         ->expected(1, 2);
     cli.add_flag("--phone", phone, "Phone mode: the on-screen joystick and buttons");
+    cli.add_flag("--autoplay", autoplay,
+                 "Your unit fights on its own while you leave it alone; walking, biting or dodging takes it over");
     cli.add_option("--language", language, "Interface language at start: en, it, es, zh, ja, ru (default zh)");
     cli.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
@@ -202,6 +206,7 @@ int main(int argc, char** argv) {
         if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));
     }
     bw::MobilePhoneUI::phoneMode = phone;
+    bw::GameplayCamera::autoplay = autoplay;
     if (startLanguage) bw::CTools::startLanguage = *startLanguage;
     if (quickBattle) {
         bw::launch::RegisterQuickBattle(*quickBattle);

@@ -17,6 +17,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/battle/CTools.h"
+#include "game/control/GameplayCamera.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/modes/CampaignMode.h"
 #include "game/modes/LevelStarter.h"
@@ -132,6 +133,7 @@ BattleResult BattleDriver::Run(const BattleSetup& setup) {
     options.headless = true;
     const std::unique_ptr<World> booted = BootGame(options);
     World& world = *booted;
+    GameplayCamera::autoplay = setup.autoplay;
     // Nothing is drawn headless; the culling still runs (the animation level of detail reads it),
     // but the per-item draw lists would only be built to be thrown away.
     if (NullRenderBackend* null = RenderSystem::Instance().nullBackend()) null->SetRecordItems(false);

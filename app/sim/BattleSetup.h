@@ -28,6 +28,8 @@ struct BattleSetup {
     // units' per-frame steering and the physics advance together, as on a 50 Hz display.
     float step = 1.0f / 50.0f;
     float timeLimit = 600.0f;  // game seconds of fighting before the battle is called a draw
+    // The possessed ally fights on its own, as every other ally: nobody plays it here.
+    bool autoplay = true;
 };
 
 // The mode's name as the results print it.

@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
     cli.add_option("--time-limit", timeLimit, "Game seconds of fighting before a battle is called a draw")
         ->capture_default_str();
     cli.add_flag("--verbose", verbose, "Show the game's log on the error stream");
+    bool autoplay = true;
+    cli.add_flag("--autoplay", autoplay,
+                 "The possessed ally fights on its own like the others (always so here: nobody plays it)");
     missionOption->excludes(randomOption)->excludes(levelOption);
     randomOption->excludes(levelOption);
     CLI11_PARSE(cli, argc, argv);
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     if (!(timeLimit > 0.0f)) return refuse("--time-limit must be above 0");
     setup.timeLimit = timeLimit;
     setup.realMaps = realMaps;
+    setup.autoplay = autoplay;
 
     std::optional<bw::sim::TempDataDir> temporary;
     if (dataDir.empty()) {

@@ -40,8 +40,9 @@ private:
             Debug::LogError("The save could not be loaded; no battle is started.");
             co_return;
         }
-        if (PersistenData::settings->deployedArmy.empty()) {
-            // A first run: the army the first-army chooser would grant.
+        if (PersistenData::myAnimals.empty() || PersistenData::settings->deployedArmy.empty()) {
+            // A player who owns no animal (a first run, or a progress file rejected) or deploys none:
+            // the army the first-army chooser would grant.
             std::string error;
             if (!GrantAndDeploy(StarterArmy(), error)) {
                 Debug::LogError("The starter army could not be deployed: " + error);

@@ -140,56 +140,61 @@ std::vector<CampaignMission> BuildMissions() {
     days.push_back(Day(20, M::hangar, 0,
                        {Wave(F::rows_3, {C(koala, fox, 5)}), Wave(F::custom, {C(wolf, condor, 3), P(phoenix)}),
                         Wave(F::spear, {C(boar, crocodile, 2)}), Wave(F::circle, {C(elk, crab, 2)}),
-                        Wave(F::row, {C(giraffe, panther)})}));
+                        Wave(F::row, {C(giraffe, panther), C(dragon, fox)})}));
     // --- Days 21-29: the last survivors. Rare species (crocodile, velociraptor, condor, phoenix,
     // pteranodon, shark, dragon, elephant) lead five waves; late waves are few but heavy.
     days.push_back(Day(21, M::boat, 1,
                        {Wave(F::rows_2, {C(velociraptor, fox, 5)}), Wave(F::circle, {C(crocodile, crab, 3)}),
                         Wave(F::spear, {C(condor, barnOwl, 3)}), Wave(F::standard, {C(phoenix, coyote, 2)}),
-                        Wave(F::row, {C(elephant, elephant, 2)})}));
+                        Wave(F::row, {C(elephant, elephant, 2), C(dragon, crab), C(shark, crab)})}));
     days.push_back(Day(22, M::crater, 0,
                        {Wave(F::custom, {C(wolf, wolf, 8)}), Wave(F::rows_3, {C(shark, goose, 2), C(elk, snake, 2)}),
                         Wave(F::spear, {C(pteranodon, condor, 2)}), Wave(F::circle, {C(camel, velociraptor, 2)}),
-                        Wave(F::standard, {C(dragon, fox)})}));
+                        Wave(F::standard, {C(dragon, fox), C(elephant, shark), C(dragon, shark)})}));
     days.push_back(Day(23, M::chessboard, 0,
                        {Wave(F::row, {C(horse, horse, 5)}), Wave(F::rows_2, {C(giraffe, goat, 4)}),
                         Wave(F::spear, {C(crocodile, panther, 3)}), Wave(F::circle, {C(phoenix, phoenix, 4)}),
-                        Wave(F::standard, {C(elephant, wolf), C(shark, crab)})}));
+                        Wave(F::standard, {C(elephant, wolf), C(shark, crab), C(dragon, shark), C(shark, shark)})}));
     days.push_back(Day(24, M::castle, 1,
                        {Wave(F::rows_3, {C(tasmanian, velociraptor, 4)}), Wave(F::custom, {C(elk, shark)}),
                         Wave(F::spear, {C(condor, pteranodon, 2)}), Wave(F::circle, {C(boar, elephant, 3)}),
-                        Wave(F::row, {C(dragon, panther), C(dragon, coyote)})}));
+                        Wave(F::row, {C(dragon, panther), C(dragon, coyote), C(crocodile, crocodile)})}));
     days.push_back(Day(25, M::ring, 0,
                        {Wave(F::standard, {C(camel, camel, 5)}), Wave(F::rows_2, {C(pteranodon, barnOwl, 4)}),
                         Wave(F::circle, {C(crocodile, shark, 3)}), Wave(F::spear, {C(giraffe, velociraptor, 3)}),
-                        Wave(F::row, {C(elephant, phoenix), C(shark, shark)})}));
-    days.push_back(Day(26, M::cubes, 0,
-                       {Wave(F::custom, {C(velociraptor, velociraptor, 8)}),
-                        Wave(F::rows_3, {C(elk, goose, 3), C(horse, condor, 2)}), Wave(F::spear, {C(phoenix, wolf, 2)}),
-                        Wave(F::circle, {C(dragon, snake, 2)}), Wave(F::standard, {C(elephant, crocodile)})}));
+                        Wave(F::row, {C(elephant, phoenix), C(shark, shark), C(dragon, shark), C(elephant, crocodile),
+                                      C(crocodile, crab)})}));
+    days.push_back(Day(
+        26, M::cubes, 0,
+        {Wave(F::custom, {C(velociraptor, velociraptor, 8)}), Wave(F::rows_3, {C(elk, goose, 3), C(horse, condor, 2)}),
+         Wave(F::spear, {C(phoenix, wolf, 2)}), Wave(F::circle, {C(dragon, snake, 2)}),
+         Wave(F::standard, {C(elephant, crocodile), C(dragon, shark, 2), C(shark, dragon), C(shark, crab)})}));
     days.push_back(Day(27, M::planetCramo, 1,
                        {Wave(F::rows_2, {C(shark, fox, 3)}), Wave(F::circle, {C(giraffe, pteranodon, 3)}),
                         Wave(F::spear, {C(crocodile, velociraptor, 2)}), Wave(F::row, {C(phoenix, elephant, 2)}),
-                        Wave(F::standard, {C(dragon, dragon), C(pteranodon, pteranodon)})}));
+                        Wave(F::standard, {C(dragon, dragon), C(pteranodon, pteranodon), C(dragon, shark, 2)})}));
     days.push_back(Day(28, M::spaceport, 0,
                        {Wave(F::rows_3, {C(condor, condor, 7)}), Wave(F::custom, {C(boar, dragon, 2)}),
                         Wave(F::spear, {C(elk, phoenix, 4)}), Wave(F::circle, {C(camel, shark, 2)}),
-                        Wave(F::standard, {C(elephant, velociraptor, 2)})}));
+                        Wave(F::standard, {C(elephant, velociraptor, 2), C(dragon, shark, 2), C(elephant, elephant),
+                                           C(shark, shark)})}));
     days.push_back(Day(29, M::mountain, 0,
                        {Wave(F::row, {C(pteranodon, hummingbird, 5)}), Wave(F::rows_2, {C(crocodile, wolf, 3)}),
                         Wave(F::circle, {C(dragon, goose, 3)}), Wave(F::spear, {C(shark, velociraptor, 2)}),
-                        Wave(F::standard, {C(elephant, dragon), C(dragon, elephant)})}));
+                        Wave(F::standard, {C(elephant, dragon), C(dragon, elephant), C(dragon, shark, 3)})}));
     // --- Day 30: the final. Six waves, one per element and then their champions.
     days.push_back(Day(30, M::BrawlwoodArena, 0,
                        {Wave(F::rows_2, {C(velociraptor, phoenix, 4)}), Wave(F::rows_2, {C(shark, crocodile, 2)}),
                         Wave(F::spear, {C(pteranodon, condor, 3)}), Wave(F::circle, {C(elephant, giraffe, 2)}),
-                        Wave(F::row, {C(dragon, shark, 2)}), Wave(F::standard, {C(dragon, dragon), P(elephant)})},
+                        Wave(F::row, {C(dragon, shark, 2)}),
+                        Wave(F::standard, {C(dragon, dragon), P(elephant), C(dragon, shark), C(elephant, giraffe, 2)})},
                        20, kHeroicTrack));
     // --- Day 31: after the tournament, the first champion's challenge.
     days.push_back(Day(31, M::ZededIrevir, 1,
                        {Wave(F::custom, {C(phoenix, velociraptor, 3)}), Wave(F::rows_3, {C(elephant, shark, 2)}),
                         Wave(F::spear, {C(pteranodon, dragon, 2)}), Wave(F::circle, {C(crocodile, elephant, 2)}),
-                        Wave(F::row, {C(dragon, pteranodon, 2)}), Wave(F::standard, {C(dragon, elephant, 2)})},
+                        Wave(F::row, {C(dragon, pteranodon, 2)}),
+                        Wave(F::standard, {C(dragon, elephant, 2), C(dragon, shark), C(shark, dragon)})},
                        25, kWildTrack));
     return days;
 }

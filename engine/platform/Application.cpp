@@ -17,7 +17,11 @@ namespace bw {
 namespace {
 std::atomic<bool> g_quit{false};
 std::atomic<bool> g_playing{false};
-const bool g_reset = StaticReset::Register("Application", [] { g_quit = false; });
+std::atomic<int> g_targetFrameRate{-1};
+const bool g_reset = StaticReset::Register("Application", [] {
+    g_quit = false;
+    g_targetFrameRate = -1;
+});
 extern "C" void OnInterrupt(int) { g_quit = true; }
 }  // namespace
 
@@ -67,9 +71,22 @@ int Application::Run(World& world, Window& window, const RunOptions& options) {
                 Debug::Logf("Screenshot written to {}", options.screenshotPath);
         }
         window.Present();
+        // Vertical sync paces a visible window by itself; an offscreen one runs as fast as it can.
+        if (const auto deadline = FrameDeadline(now, g_targetFrameRate, window.vsync() || window.offscreen()))
+            std::this_thread::sleep_until(*deadline);
     }
     g_playing = false;
     return frames;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() { return g_targetFrameRate; }
+
+std::optional<Application::Clock::time_point> Application::FrameDeadline(Clock::time_point frameStart,
+                                                                         int framesPerSecond, bool pacedElsewhere) {
+    if (pacedElsewhere || framesPerSecond <= 0) return std::nullopt;
+    const auto length = std::chrono::duration<double>(1.0 / framesPerSecond);
+    return frameStart + std::chrono::duration_cast<Clock::duration>(length);
 }
 
 void Application::Quit() { g_quit = true; }

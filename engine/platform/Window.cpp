@@ -56,13 +56,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
+    const bool swapIntervalSet = SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0;
+    if (!swapIntervalSet && options.vsync) {
         Debug::Log("Vertical sync is not available here");
     }
     std::unique_ptr<Window> window(new Window());
     window->window_ = sdlWindow;
     window->context_ = context;
     window->offscreen_ = offscreen;
+    window->vsync_ = options.vsync && swapIntervalSet && SDL_GL_GetSwapInterval() != 0;
     window->fullscreen_ = options.fullscreen && !offscreen;
     if (offscreen) {
         // The offscreen driver has no real surface size of its own; use what was asked for.

@@ -38,6 +38,8 @@ public:
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
     bool offscreen() const { return offscreen_; }
+    // Vertical sync was asked for and the driver gave it: presenting waits for the display.
+    bool vsync() const { return vsync_; }
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     std::string rendererName() const;
@@ -56,6 +58,7 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     bool fullscreen_ = false;
     bool offscreen_ = false;
+    bool vsync_ = false;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     std::vector<EventListener> listeners_;

@@ -62,6 +62,7 @@ struct CToolsReset {
         CTools::ColorMessList().clear();
         CTools::messScrollOffset = 20.0f;
         CTools::nextPurgeTime = 0.0f;
+        CTools::messBottomReserve = 0.0f;
         TheLabelStyle() = FreshLabelStyle(nullptr);
         AnimationManager::lodDistance = 15.0f;
         AnimationManager::useLoddedAnimations = true;
@@ -203,7 +204,13 @@ void CTools::ResetSession(const CTools* controller) {
     }
     QualitySettings::SetQualityLevel(quality);
     deployedAnimals.clear();
-    ColorMessList().clear();
+    // The new scene starts with an empty feed, but for the warnings not yet read out.
+    std::vector<ColorMess>& feed = ColorMessList();
+    std::vector<ColorMess> carried;
+    for (const ColorMess& entry : feed) {
+        if (entry.carriesOver && !entry.IsOver()) carried.emplace_back(entry.mess, entry.color).carriesOver = true;
+    }
+    feed = std::move(carried);
     aliveAnimals.clear();
     isPaused = false;
     fightStarted = false;
@@ -431,7 +438,7 @@ void CTools::DrawMessages() {
     GUIStyle& style = labelStyle();
     style.alignment = TextAnchor::MiddleLeft;
     style.fontSize = 30;
-    const float bottom = static_cast<float>(Screen::height());
+    const float bottom = static_cast<float>(Screen::height()) - messBottomReserve;
     for (size_t i = 0; i < ColorMessList().size(); ++i) {
         const ColorMess& entry = ColorMessList()[i];
         Color color = entry.GetMessColor();

@@ -144,11 +144,16 @@ public:
     static std::vector<ColorMess>& ColorMessList() { return MessageFeed::messages(); }
     static inline float messScrollOffset = 20.0f;
     static inline float nextPurgeTime = 0.0f;
+    // Pixels a line along the bottom of the screen (the battle's key hint) keeps free under the feed.
+    static inline float messBottomReserve = 0.0f;
     // An absent message is ignored.
     static void AddMessColor(std::optional<std::string> _mess, Color color) {
         MessageFeed::Add(std::move(_mess), color);
     }
     static void AddMessColor(std::optional<std::string> _mess) { MessageFeed::Add(std::move(_mess), Color::white); }
+    // The same for a warning that must be read: a session reset before it has run its time shows it
+    // again, with its full time, in the scene that follows.
+    static void AddLastingMessColor(std::string _mess, Color color) { MessageFeed::AddLasting(std::move(_mess), color); }
 
     // --- overlay text
     // The style every overlay label is drawn with; callers set its size, alignment and colour.

@@ -74,10 +74,13 @@ std::string ComposeAnimalName(std::string_view bodyName, std::string_view headNa
     if (a.size() < 2 || b.size() < 2) return EncodeUtf8(a + b);
 
     int k = CharIsVowel(a.back()) ? 1 : CharIsVowel(a[a.size() - 2]) ? 2 : 3;
-    if (!CharIsVowel(b[0]) && !CharIsVowel(b[1])) ++k;
-    if (k >= 3) {
-        a.pop_back();
-        if (k != 3) b.erase(0, 1);
+    // Letters are only dropped where the head starts with a consonant; a vowel ahead is left to the next step.
+    if (!CharIsVowel(b[0])) {
+        if (!CharIsVowel(b[1])) ++k;
+        if (k >= 3) {
+            a.pop_back();
+            if (k != 3) b.erase(0, 1);
+        }
     }
     if (!a.empty() && !b.empty() && CharIsVowel(a.back()) && CharIsVowel(b.front())) {
         if (a.size() > b.size()) a.pop_back();

@@ -27,6 +27,9 @@ public:
     Color color;
     float basetime = 7.5f;
     float ttime = 0.0f;
+    // Shown again, with its full time, in the next scene when a scene change cuts it short: a
+    // warning met while loading must be seen where the player is.
+    bool carriesOver = false;
 };
 
 }  // namespace bw

@@ -25,4 +25,8 @@ void MessageFeed::Add(std::optional<std::string> text, Color color) {
     if (text) messages().emplace_back(std::move(*text), color);
 }
 
+void MessageFeed::AddLasting(std::string text, Color color) {
+    messages().emplace_back(std::move(text), color).carriesOver = true;
+}
+
 }  // namespace bw

@@ -17,6 +17,9 @@ public:
     static std::vector<ColorMess>& messages();
     // An absent message is ignored.
     static void Add(std::optional<std::string> text, Color color = Color::white);
+    // A warning that must be read: a session reset before it has run its time keeps it, with its full
+    // time, for the scene that follows.
+    static void AddLasting(std::string text, Color color);
 };
 
 }  // namespace bw

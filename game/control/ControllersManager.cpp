@@ -41,6 +41,8 @@ bool ControllersManager::IsSubmitPressed() { return Input::GetKeyDown(KeyCode::R
 bool ControllersManager::IsLockPressed() {
     return Input::GetMouseButtonDown(1) || Input::GetKeyDown(KeyCode::LeftShift);
 }
+bool ControllersManager::IsLockClicked() { return Input::GetMouseButtonDown(0); }
+bool ControllersManager::IsAttackHeld() { return Input::GetKey(KeyCode::Space); }
 bool ControllersManager::IsDodgeLeftPressed() { return Input::GetKeyDown(KeyCode::Q); }
 bool ControllersManager::IsDodgeRightPressed() { return Input::GetKeyDown(KeyCode::E); }
 

@@ -25,7 +25,10 @@ public:
     static float GetMouseMoveY();
     static bool isSkip();  // held: left mouse button or Space
     static bool IsSubmitPressed();
-    static bool IsLockPressed();
+    static bool IsLockPressed();  // pressed: right mouse button or Left Shift
+    // Pressed: the left mouse button, which also locks (unless it lands on the interface).
+    static bool IsLockClicked();
+    static bool IsAttackHeld();  // held: Space
     static bool IsDodgeLeftPressed();
     static bool IsDodgeRightPressed();
     static float GetPadAxisX() { return 0.0f; }

@@ -30,7 +30,12 @@ float ControlsHint::Alpha() const {
 void ControlsHint::Update() {
     if (CTools::fightStarted && fightOpenedAt_ < 0.0f) fightOpenedAt_ = Time::time();
     if (!CTools::fightStarted) fightOpenedAt_ = -1.0f;
+    // The feed's newest line would sit on the hint's row: it moves up while the hint shows.
+    const bool shown = !MobilePhoneUI::phoneMode && Alpha() > 0.0f;
+    CTools::messBottomReserve = shown ? kRowHeight : 0.0f;
 }
+
+void ControlsHint::OnDisable() { CTools::messBottomReserve = 0.0f; }
 
 void ControlsHint::OnGUI() {
     if (MobilePhoneUI::phoneMode || CTools::isPaused || !CTools::guiEnabled()) return;
@@ -55,7 +60,7 @@ void ControlsHint::OnGUI() {
     float x = 0.0f;
     for (size_t i = 0; i < lines.size(); ++i) {
         const float slot = width * weights[i] / total;
-        CTools::DrawOutline(Rect(x, height - 44.0f, slot, 30.0f), lines[i], style, alpha);
+        CTools::DrawOutline(Rect(x, height - 44.0f, slot, kRowHeight), lines[i], style, alpha);
         x += slot;
     }
 }

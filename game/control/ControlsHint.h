@@ -24,9 +24,13 @@ public:
     // The hint's opacity now: 1 before and early in the fight, 0 once it has faded.
     float Alpha() const;
 
+    // The height of the hint's row; the message feed stands above it while the hint shows.
+    static constexpr float kRowHeight = 30.0f;
+
 protected:
     void Update() override;
     void OnGUI() override;
+    void OnDisable() override;
 
 private:
     float fightOpenedAt_ = -1.0f;

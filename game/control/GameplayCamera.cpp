@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
@@ -61,7 +62,13 @@ Vector3 HeadOf(const AnimalBody* unit) {
     return unit->headPosition ? unit->headPosition->position() : unit->transform()->position() + Vector3::up;
 }
 
-// A click on the phone buttons is theirs, not a bite as well.
+const bool g_reset = StaticReset::Register("GameplayCamera", [] { GameplayCamera::autoplay = false; });
+
+// The share of the screen height within which the pointer counts as on an enemy it does not quite
+// touch: small units are hard to hit exactly.
+constexpr float kPointSlack = 0.06f;
+
+// A click on the phone buttons is theirs, not a lock as well.
 bool PointerOnInterface() {
     const EventSystem* events = EventSystem::current();
     return events && Input::GetMouseButton(0) && events->IsPointerOverGameObject();
@@ -100,6 +107,7 @@ AnimalBody* GameplayCamera::NextOfFaction(factionType faction, const AnimalBody*
 // ---------------------------------------------------------------- lifecycle
 
 void GameplayCamera::Awake() {
+    (void)g_reset;
     Player::Awake();
     // Before the placer spawns anyone: the new battle starts from an empty registry.
     CTools::SetsavedGraphicSetting();
@@ -125,7 +133,8 @@ Camera* GameplayCamera::OwnCamera() const { return ViewCamera(); }
 void GameplayCamera::Update() {
     Player::Update();
     if (InMenu()) return;
-    presses_.lock |= ControllersManager::IsLockPressed();
+    presses_.lock |=
+        ControllersManager::IsLockPressed() || (ControllersManager::IsLockClicked() && !PointerOnInterface());
     presses_.change |= Input::GetKeyDown(KeyCode::Tab);
     presses_.previousEnemy |= Input::GetKeyDown(KeyCode::Alpha1);
     presses_.nextEnemy |= Input::GetKeyDown(KeyCode::Alpha2);
@@ -202,15 +211,19 @@ void GameplayCamera::FollowStep(AnimalBody* unit) {
                 Quaternion::Slerp(self->rotation(), Quaternion::LookRotation(look, Vector3::up), dt * kFollowEase));
         pitch = SignedAngle(self->localEulerAngles().x);
     } else {
+        // The pointer resting on an enemy holds the view still, so the mouse can bring it there and a
+        // click locks it; off the enemy the mouse turns the view again.
+        const float turn = PointedUnit() && PointedUnit()->faction == factionType::enemy ? 0.0f : 1.0f;
         pitch = Mathf::Lerp(pitch, kFollowPitch, dt * kFollowEase);
-        lookPitchOffset = Mathf::Clamp(lookPitchOffset + ControllersManager::GetMouseMoveY() * speedMouse * dt * -0.6f,
-                                       -kLookPitchLimit, kLookPitchLimit);
+        lookPitchOffset =
+            Mathf::Clamp(lookPitchOffset + ControllersManager::GetMouseMoveY() * turn * speedMouse * dt * -0.6f,
+                         -kLookPitchLimit, kLookPitchLimit);
         const Vector3 angles = self->localEulerAngles();
         const Quaternion wanted = Quaternion::Euler(pitch + lookPitchOffset, angles.y, angles.z);
         self->SetLocalRotation(Quaternion::Slerp(self->localRotation(), wanted, dt * 8.0f));
         // Orbit about the unit with the mouse.
         const Quaternion orbit =
-            Quaternion::AngleAxis(ControllersManager::GetMouseMoveX() * speedMouse * dt, Vector3::up);
+            Quaternion::AngleAxis(ControllersManager::GetMouseMoveX() * turn * speedMouse * dt, Vector3::up);
         self->SetPositionAndRotation(target + orbit * (self->position() - target), orbit * self->rotation());
     }
     targetFieldOfView = kFollowFieldOfView;
@@ -254,7 +267,7 @@ void GameplayCamera::PossessedUnitInput(AnimalBody* unit) {
 void GameplayCamera::HandlePress(AnimalBody* unit) {
     const float wheel = presses_.wheel;
     if (presses_.lock) {
-        SetCurrentAnimalBody(currentPlayerAnimalBody.get());
+        SetCurrentAnimalBody(PointedUnit());
     } else if ((wheel > kWheelStep && !scrolledLastStep) || presses_.change) {
         Possess(NextOfFaction(factionType::ally, unit, false));
     } else if (wheel < -kWheelStep && !scrolledLastStep) {
@@ -268,13 +281,50 @@ void GameplayCamera::HandlePress(AnimalBody* unit) {
             unit->DodgeLeft();
         } else if (presses_.dodgeRight) {
             unit->DodgeRight();
-        } else if (ControllersManager::isSkip() && !PointerOnInterface()) {
+        } else if (ControllersManager::IsAttackHeld()) {
             unit->Attack();
         }
     }
 }
 
+AnimalBody* GameplayCamera::PointedUnit() const {
+    if (AnimalBody* hit = currentPlayerAnimalBody.get()) return hit;
+    const Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    const Vector3 pointer = Input::mousePosition();
+    const float slack = static_cast<float>(Screen::height()) * kPointSlack;
+    AnimalBody* nearest = nullptr;
+    float best = slack * slack;
+    for (const Ref<AnimalBody>& unit : CTools::aliveAnimals) {
+        if (!unit || unit->faction != factionType::enemy || !unit->isAlive()) continue;
+        for (const Vector3 at : {unit->transform()->position(), HeadOf(unit.get())}) {
+            const Vector3 screen = camera->WorldToScreenPoint(at);
+            if (screen.z <= 0.0f) continue;
+            const float dx = screen.x - pointer.x;
+            const float dy = screen.y - pointer.y;
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                nearest = unit.get();
+            }
+        }
+    }
+    return nearest;
+}
+
+bool GameplayCamera::PlayerDrives() {
+    const bool walking = std::abs(ControllersManager::GetMouseMoveH()) > kMoveDeadZone ||
+                         std::abs(ControllersManager::GetMouseMove()) > kMoveDeadZone;
+    if (walking || ControllersManager::IsAttackHeld() || presses_.dodgeLeft || presses_.dodgeRight)
+        lastDrivenTime_ = Time::time();
+    return Time::time() - lastDrivenTime_ < kAutoplayIdle;
+}
+
 void GameplayCamera::SteerUnit(AnimalBody* unit) {
+    if (autoplay && !PlayerDrives()) {
+        // Left alone, the unit fights on its own.
+        SetDriverEnabled(unit, true);
+        return;
+    }
     Transform* body = unit->transform();
     const Vector3 here = body->position();
     Vector3 target = here + body->forward();
@@ -305,6 +355,7 @@ void GameplayCamera::Possess(AnimalBody* body) {
 void GameplayCamera::ChangeRole() { Possess(NextOfFaction(factionType::ally, animalSelected.get(), false)); }
 
 void GameplayCamera::Attack() {
+    lastDrivenTime_ = Time::time();  // the phone's attack button is the player's input too
     if (AnimalBody* unit = animalSelected.get()) unit->Attack();
 }
 

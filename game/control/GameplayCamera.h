@@ -40,6 +40,12 @@ public:
     bool scrolledLastStep = false;
     bool showShotHint = true;
 
+    // The possessed unit keeps its AI while the player leaves it alone (no walking, biting or
+    // dodging for kAutoplayIdle seconds) and is taken over at the first such input. Set for the
+    // whole run (the game's --autoplay, always in the simulator, where nobody plays).
+    static inline bool autoplay = false;
+    static constexpr float kAutoplayIdle = 1.0f;
+
     // Possesses the next ally after the possessed one (list order, wrapping).
     void ChangeRole();
     // The possessed unit bites.
@@ -85,11 +91,18 @@ private:
     void PossessedUnitInput(AnimalBody* unit);
     void HandlePress(AnimalBody* unit);
     void SteerUnit(AnimalBody* unit);
+    // The unit under the pointer, else the enemy whose body or head is drawn within a small distance
+    // of it (the nearest), else null.
+    AnimalBody* PointedUnit() const;
     void DrawUnitOverlay();
     void DrawShotHint();
     Camera* OwnCamera() const;
 
+    // Under autoplay: the player has driven the possessed unit within kAutoplayIdle seconds.
+    bool PlayerDrives();
+
     Presses presses_;
+    float lastDrivenTime_ = -1.0e9f;  // game time of the player's last walk, bite or dodge
     bool shotTaken_ = false;  // a kill shot has a position to go back to
     Quaternion shotLook_;     // the shot's view when its unit is gone
 };

@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bw {
 
@@ -56,6 +58,23 @@ std::string_view SpeciesEnumName(int32_t id) {
 
 std::vector<DeployedUnit>* SavedDeployment() {
     return PersistenData::settings ? &PersistenData::settings->deployedArmy : nullptr;
+}
+
+// The deployment without the entries that cannot be placed: the one at `failed`, and any animal not
+// owned or listed more often than it is owned (the later listings go). The rest keep their order
+// and positions.
+std::vector<DeployedUnit> PlaceableEntries(const std::vector<DeployedUnit>& army, size_t failed) {
+    std::vector<DeployedUnit> kept;
+    std::vector<std::pair<int32_t, int32_t>> listed;  // body and head of every entry seen, repeats included
+    for (size_t i = 0; i < army.size(); ++i) {
+        const int32_t body = CTools::ConvertToIntByanimalName(static_cast<animalName>(army[i].body()));
+        const int32_t head = CTools::ConvertToIntByanimalName(static_cast<animalName>(army[i].head()));
+        listed.emplace_back(body, head);
+        if (i == failed) continue;
+        const auto copies = std::count(listed.begin(), listed.end(), std::make_pair(body, head));
+        if (copies <= PersistenData::CountOwned(body, head)) kept.push_back(army[i]);
+    }
+    return kept;
 }
 
 // Row and column (both from 1 and 0) of unit k in a triangle of rows holding 1, 2, 3, ... units.
@@ -274,7 +293,9 @@ std::vector<AnimalBody*> AnimalPlacer::SpawnDeployedArmy() {
                 "An error has occurred, removing placed units... (index = {}) armyLen = {}\n"
                 "no unit could be placed for body {} with head {}",
                 i, count, SpeciesEnumName(body), SpeciesEnumName(head));
-            if (std::vector<DeployedUnit>* live = SavedDeployment()) live->clear();
+            // Only what cannot be placed leaves the deployment, so the saves that follow keep the rest
+            // of the player's army as it was arranged.
+            if (std::vector<DeployedUnit>* live = SavedDeployment()) *live = PlaceableEntries(army, i);
             break;
         }
         unit->transform()->SetPositionAndRotation(anchor->TransformPoint(home), anchor->rotation());

@@ -55,8 +55,9 @@ public:
     // Destroys every placed unit (CTools::deployedAnimals) that still exists and forgets them all.
     void ClearPlacedUnits();
     // The saved deployment, each unit at its stored point in the player anchor's frame. On the first
-    // unit that cannot be placed the deployment is dropped from memory (not saved) and spawning
-    // stops; the units placed before it stay and are returned.
+    // unit that cannot be placed spawning stops; the units placed before it stay and are returned, and
+    // the deployment loses the entries that cannot be placed (that one, and any animal not owned or
+    // listed more often than owned) while the rest stays as it was, so a save does not lose the army.
     std::vector<AnimalBody*> SpawnDeployedArmy();
     // One owned animal as an ally, recorded in CTools::deployedAnimals with its home position; null
     // (logged) when every owned copy is already out or it cannot be built. The caller positions it.

@@ -150,7 +150,9 @@ Routine CampaignMode::DoFightCountDown() {
     if (haveWon && CountsForProgress() && !IsSandbox() && PersistenData::gameData) {
         GameData& progress = *PersistenData::gameData;
         progress.offlGamesWon = GameData::CountedOnce(progress.offlGamesWon);
-        if (GameModeManager::levelIndex == progress.CampaignProgresses()) {
+        // Winning the last mission stores "campaign complete"; nothing rises past it.
+        if (GameModeManager::levelIndex == progress.CampaignProgresses() &&
+            progress.CampaignProgresses() < GameData::campaignComplete) {
             Debug::Log("解锁下一关关卡");
             progress.CampaignProgresses(progress.CampaignProgresses() + 1);
         }

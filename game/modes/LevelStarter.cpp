@@ -82,9 +82,11 @@ MaterialType LevelStarter::GetMainElement() const {
 
 int32_t LevelStarter::GetWinPrize() const {
     const int32_t behind = CampaignProgress() - levelIndex;
-    const int32_t prize = behind > 0 ? maxWinPrize / 2 - behind + 1 : maxWinPrize;
+    const int32_t prize = IsWon() ? maxWinPrize / 2 - behind + 1 : maxWinPrize;
     return std::max(prize, minWinPrize);
 }
+
+bool LevelStarter::IsWon() const { return CampaignProgress() > levelIndex; }
 
 std::string LevelStarter::GetSceneName(PlacerStateType map) {
     const CTools* tools = CTools::instance();
@@ -98,13 +100,21 @@ std::string LevelStarter::GetSceneName(PlacerStateType map) {
 
 // ---------------------------------------------------------------- starting
 
+bool LevelStarter::PassesBattleEntryCheck() {
+    const bool ready = PersistenData::settings &&
+                       std::any_of(PersistenData::settings->deployedArmy.begin(),
+                                   PersistenData::settings->deployedArmy.end(), [](const DeployedUnit& unit) {
+                                       return PersistenData::CountOwned(static_cast<animalName>(unit.body()),
+                                                                        static_cast<animalName>(unit.head())) > 0;
+                                   });
+    if (!ready) CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
+    return ready;
+}
+
 void LevelStarter::PressButton() {
     CTools::FireAdvertTrigger("ShowADOnBack");
     if (!onlyCutscene()) {
-        if (!PersistenData::settings || PersistenData::settings->deployedArmy.empty()) {
-            CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
-            return;
-        }
+        if (!PassesBattleEntryCheck()) return;
         if (isStarting) return;
         isStarting = true;
         GameModeManager::gameMode = GameModeType::Campaign;

@@ -39,12 +39,18 @@ public:
     virtual int32_t GetLevelIndex() const { return levelIndex; }
     // The base prize: the full prize for the newest mission, less for each mission behind it.
     virtual int32_t GetWinPrize() const;
+    // The mission has been beaten: the campaign has gone past it (the last one once it is complete).
+    bool IsWon() const;
     // Element, wave count and base prize on three lines, in the current language.
     std::string GetInfoText() const;
     // The element most enemies' bodies have; the lower element on a tie, fire with no enemies.
     MaterialType GetMainElement() const;
     // The battle scene of the map (the session controller's maps); empty, logged, when there is none.
     static std::string GetSceneName(PlacerStateType map);
+
+    // The check before every way into a battle: the saved deployment holds at least one animal the
+    // player owns, so the battle starts with an army. Otherwise the player is told (NoArmyMessage).
+    static bool PassesBattleEntryCheck();
 
     // The highest unlocked mission; 1 while no progress is loaded.
     static int32_t CampaignProgress();

@@ -115,10 +115,7 @@ void SandboxLevel::PressButton() {
 
 void SandboxLevel::PlayLevel() {
     if (starting) return;
-    if (!PersistenData::settings || PersistenData::settings->deployedArmy.empty()) {
-        CTools::AddMessColor(Language::NoArmyMessage(), Color::white);
-        return;
-    }
+    if (!PassesBattleEntryCheck()) return;
     starting = true;
     GameModeManager::gameMode = GameModeType::Sandbox;
     GameModeManager::waves = waves;

@@ -75,6 +75,7 @@ GameData::GameData(int32_t sp, int32_t campaignProgress, std::string packed, int
 
 int32_t GameData::CampaignProgresses() {
     if (_cmpPrgs <= 0) _cmpPrgs = 1;
+    if (_cmpPrgs > campaignComplete) _cmpPrgs = campaignComplete;
     return _cmpPrgs;
 }
 
@@ -95,6 +96,12 @@ std::vector<std::string> GameData::ClampToRanges() {
     keep("Kills", Kills, 0, INT32_MAX);
     keep("savesPerformeds", savesPerformeds, 0, INT32_MAX);
     return changed;
+}
+
+int32_t GameData::CampaignPercent() {
+    // A finished campaign stores one past the last mission; it still reads as all of it.
+    const int32_t reached = std::min(CampaignProgresses(), campaignMissionNumber);
+    return static_cast<int32_t>(static_cast<float>(reached) / static_cast<float>(campaignMissionNumber) * 100.0f);
 }
 
 void GameData::GetherAnimalList() { packedAnimalList = PackAnimalList(PersistenData::myAnimals); }

@@ -38,9 +38,14 @@ public:
     std::string packedAnimalList;
     std::string validationSTR;
 
-    // Never below 1: a stored 0 or less is corrected to 1 on reading.
+    // Never below 1: a stored 0 or less is corrected to 1 on reading. Winning the last mission stores
+    // campaignComplete; a larger stored value is corrected down to it.
     int32_t CampaignProgresses();
     void CampaignProgresses(int32_t value) { _cmpPrgs = value; }
+    static constexpr int32_t campaignComplete = campaignMissionNumber + 1;
+    // The share of the campaign reached, as the progress screen shows it: the whole part of
+    // progress / missions × 100, never above 100.
+    int32_t CampaignPercent();
 
     // The owned animals the packed text holds, in its order; fails on a piece that is not numbers.
     Result<std::vector<AnimalInfoData>> GetMyAnimals() const { return UnpackAnimalList(packedAnimalList); }

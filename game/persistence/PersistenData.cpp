@@ -167,7 +167,7 @@ GameData PersistenData::ReadGameData() {
     }
     Debug::LogWarningf("{} is rejected: {}", path, read.error());
     KeepAside(path);
-    MessageFeed::Add(Language::CorruptedFileMessage(), Color::red);
+    MessageFeed::AddLasting(Language::CorruptedFileMessage(), Color::red);
     return GameData{};
 }
 

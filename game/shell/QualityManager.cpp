@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessingStack.h"
 #include "engine/render/QualitySettings.h"
@@ -34,6 +35,8 @@ constexpr std::array<Level, 3> kLevels{{
 const Level& LevelOf(int index) { return kLevels[static_cast<size_t>(QualityManager::PlatformLevel(index))]; }
 
 Ref<Camera> g_cameraInStep;
+
+constexpr int kTargetFrameRate = 60;
 
 const bool g_reset = StaticReset::Register("QualityManager", [] { QualityManager::ResetStatics(); });
 }  // namespace
@@ -83,6 +86,7 @@ void QualityManager::KeepInStep() {
 }
 
 void QualityManager::Start() {
+    Application::SetTargetFrameRate(kTargetFrameRate);
     if (!slider) {
         Debug::LogWarning("Slider not setted up!");
         return;

@@ -191,6 +191,23 @@ TEST(Simulator, CampaignMissionOneWithTheStarterArmyPaysAndUnlocksAsTheGameDoes)
     EXPECT_TRUE(tmp.empty()) << "the temporary save was left behind";
 }
 
+TEST(Simulator, ALoneAllyFightsThoughTheBattleCameraFollowsIt) {
+    // The only ally is the one the battle camera possesses: with nobody at the controls it must
+    // still bite, or day 1's birds could never fall.
+    const Scratch tmp("lone");
+    const SimRun run = Sim("--mission 1 --army 24.24 --seed 1 --runs 3 --json", tmp.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(run.lines.size(), 3u) << run.out;
+    int kills = 0;
+    for (const std::string& line : run.lines) {
+        const auto r = JsonReader::Parse(line);
+        ASSERT_TRUE(r.has_value()) << line;
+        ExpectBattle(*r, "campaign", 1);
+        kills += (*r)["kills"].Int();
+    }
+    EXPECT_GT(kills, 0) << "the possessed elephant stood still in all three battles";
+}
+
 TEST(Simulator, DataFolderKeepsTheSaveBetweenBattlesAndCustomLevelsPayNothing) {
     const Scratch tmp("data");
     const fs::path data = tmp.path() / "save";

@@ -11,6 +11,7 @@
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacer.h"
+#include "game/localization/Language.h"
 #include "game/modes/CampaignMode.h"
 #include "game/modes/SandboxMode.h"
 #include "game/persistence/GameModeManager.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace bw {
@@ -64,6 +66,43 @@ TEST_F(QuickBattleTest, AFirstRunFightsTheMissionWithTheStarterArmyAndKeepsItInT
     EXPECT_TRUE(FileSystem::Exists(world.dataDir() + "/saves/settings_.vkp"));
     for (const Animal& animal : launch::StarterArmy())
         EXPECT_GE(PersistenData::CountOwned(animal.bodyID, animal.headID), 1);
+}
+
+TEST_F(QuickBattleTest, AfterARejectedProgressFileTheWarningIsReadInTheBattleFoughtWithTheStarterArmy) {
+    // A returning player's files: two wolves owned and deployed. Then the owned entry is edited by hand.
+    const auto wolf = static_cast<int32_t>(animalName::wolf);
+    PersistenData::settings = SavedSettings{};
+    PersistenData::gameData = GameData{};
+    PersistenData::myAnimals = {AnimalInfoData(wolf, wolf, 2)};
+    PersistenData::settings->deployedArmy = {DeployedUnit(wolf, wolf, -2, 0, 0), DeployedUnit(wolf, wolf, 2, 0, 0)};
+    ASSERT_TRUE(PersistenData::SaveData());
+    const std::string progress = world.dataDir() + "/saves/gamedata_.vkp";
+    auto bytes = FileSystem::ReadAllBytes(progress);
+    ASSERT_TRUE(bytes.has_value());
+    const std::string owned = "27.27.2";
+    auto at = std::search(bytes->begin(), bytes->end(), owned.begin(), owned.end());
+    ASSERT_NE(at, bytes->end()) << "the packed owned list is in the file";
+    at[owned.size() - 1] = '9';
+    ASSERT_TRUE(FileSystem::WriteAtomic(progress, *bytes));
+    PersistenData::settings.reset();
+    PersistenData::gameData.reset();
+    PersistenData::myAnimals.clear();
+
+    CampaignMode* mode = Open({launch::QuickBattleKind::mission, 1, {}});
+    ASSERT_NE(mode, nullptr) << "the battle opened";
+    EXPECT_TRUE(FileSystem::Exists(progress + ".rejected"));
+    EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::ally), static_cast<int>(launch::StarterArmy().size()))
+        << "a player who owns no animal fights with the starter army";
+
+    const auto warned = [] {
+        for (const ColorMess& m : CTools::ColorMessList()) {
+            if (m.GetMess() == Language::CorruptedFileMessage() && m.color == Color::red) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(warned()) << "the warning is in the battle scene's feed";
+    world.StepSeconds(5.0f, kDt);
+    EXPECT_TRUE(warned()) << "and stays long enough to be read";
 }
 
 TEST_F(QuickBattleTest, ACustomLevelRunsUnderTheSandboxMode) {

@@ -54,6 +54,28 @@ TEST_F(MessageFeed, AnEntryShowsItsColourThenFadesDuringItsLastSecond) {
     EXPECT_EQ(entry.GetMess(), "hello");
 }
 
+TEST_F(MessageFeed, ASessionResetEmptiesTheFeedButForAWarningNotYetReadOut) {
+    CTools::AddMessColor("plain", Color::white);
+    CTools::AddLastingMessColor("warning", Color::red);
+    world.StepSeconds(2.0f, kStep);
+    CTools::SetsavedGraphicSetting();  // the next scene's session reset
+    ASSERT_EQ(CTools::ColorMessList().size(), 1u);
+    const ColorMess& carried = CTools::ColorMessList().front();
+    EXPECT_EQ(carried.GetMess(), "warning");
+    EXPECT_EQ(carried.color, Color::red);
+    EXPECT_FLOAT_EQ(carried.ttime, Time::time() + 7.5f) << "its full time again in the new scene";
+    world.StepSeconds(6.0f, kStep);
+    EXPECT_EQ(TextRect("warning").height, 30.0f) << "still on screen six seconds into the new scene";
+
+    // Once it has run its time it is gone like any other.
+    world.StepSeconds(2.5f, kStep);
+    EXPECT_TRUE(CTools::ColorMessList().empty());
+    CTools::AddLastingMessColor("read", Color::red);
+    world.StepSeconds(7.6f, kStep);
+    CTools::SetsavedGraphicSetting();
+    EXPECT_TRUE(CTools::ColorMessList().empty()) << "a warning that ran its time is not shown again";
+}
+
 TEST_F(MessageFeed, AnAbsentMessageIsIgnoredAndThePlainOneIsWhite) {
     CTools::AddMessColor(std::nullopt);
     CTools::AddMessColor(std::nullopt, Color::red);

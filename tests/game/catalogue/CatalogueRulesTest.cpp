@@ -73,12 +73,15 @@ TEST(AnimalNames, CompositesJoinByTheVowelRules) {
         {"Koala", "Ant", false, "Koalant"},          // two vowels meet: the longer side gives one up
         {"Horse", "Elephant", false, "Horsephant"},  // the head keeps its last 5 of 8 letters
         {"Crocodile", "Flamingo", false, "Crocodmingo"},
-        {"Goat", "Penguin", false, "Goatguin"},      // k = 2, "gu": nothing lost
-        {"Crab", "Ant", false, "Crabant"},           // k = 2 and a vowel ahead: nothing lost
-        {"Shark", "Ant", false, "Sharant"},          // k = 3 with a vowel ahead: A still loses its last letter
-        {"鳄鱼", "火烈鸟", true, "鳄鱼火烈鸟"},       // Chinese and Japanese are only cut, never smoothed
+        {"Goat", "Penguin", false, "Goatguin"},   // k = 2, "gu": nothing lost
+        {"Crab", "Ant", false, "Crabant"},        // k = 2 and a vowel ahead: nothing lost
+        {"Shark", "Ant", false, "Sharkant"},      // k = 3 with a vowel ahead: nothing lost
+        {"Ant", "Crocodile", false, "Antodile"},  // the head's cut leaves a vowel ahead: A keeps its letters
+        {"Panther", "Ant", false, "Panthant"},    // cut to "Panth", k = 3, vowel ahead: nothing lost
+        {"Shark", "Mole", false, "Sharmole"},     // k = 3 with one consonant ahead: A loses its last letter
+        {"鳄鱼", "火烈鸟", true, "鳄鱼火烈鸟"},   // Chinese and Japanese are only cut, never smoothed
         {"ヴェロキラプトル", "ペンギン", true, "ヴェロキラプペンギン"},
-        {"Олень", "Ворона", false, "Оленона"},       // Cyrillic: lower-cased, and no letter counts as a vowel
+        {"Олень", "Ворона", false, "Оленона"},  // Cyrillic: lower-cased, and no letter counts as a vowel
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComposeAnimalName(c.body, c.head, c.ideographic), c.expected) << c.body << " + " << c.head;

@@ -12,6 +12,7 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -38,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -205,6 +207,94 @@ TEST_F(BattleCameraTest, EnemiesLockByKeysAndPointerAndAnAllyUnderThePointerRele
     EXPECT_EQ(camera->currentAnimalBody.get(), second);
     LockClick(second);
     EXPECT_EQ(camera->currentAnimalBody.get(), nullptr) << "locking the same enemy again releases it";
+}
+
+TEST_F(BattleCameraTest, TheLeftAndRightButtonsAndLeftShiftAllLockThePointedEnemy) {
+    GameplayCamera* camera = MakeCamera();
+    Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* enemy = Spawn(animalName::boar, animalName::boar, factionType::enemy, 2.5f, 7.0f, 180.0f);
+    world.StepSeconds(2.0f, kFrame);
+    struct Case {
+        const char* what;
+        std::function<void()> press, release;
+    };
+    const Case cases[] = {
+        {"left click", [this] { input.PressMouseButton(0); }, [this] { input.ReleaseMouseButton(0); }},
+        {"right click", [this] { input.PressMouseButton(1); }, [this] { input.ReleaseMouseButton(1); }},
+        {"Left Shift", [this] { input.PressKey(KeyCode::LeftShift); },
+         [this] { input.ReleaseKey(KeyCode::LeftShift); }},
+    };
+    for (const Case& c : cases) {
+        for (AnimalBody* expected : {enemy, static_cast<AnimalBody*>(nullptr)}) {
+            const std::optional<Vector2> at = ScreenPointOn(enemy);
+            ASSERT_TRUE(at.has_value()) << c.what;
+            input.MoveMouse(*at);
+            world.Step(kFrame);
+            c.press();
+            world.Step(kFrame);
+            c.release();
+            world.StepFrames(3, kFrame);
+            EXPECT_EQ(camera->currentAnimalBody.get(), expected) << c.what << ": locks, and again releases";
+        }
+    }
+}
+
+TEST_F(BattleCameraTest, SpaceBitesAndALeftClickDoesNot) {
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 0.0f, 40.0f, 180.0f);
+    world.StepSeconds(0.5f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+    CTools::fightStarted = true;
+    input.MoveMouse({400.0f, 580.0f});  // the ground in front of the unit
+    input.PressMouseButton(0);
+    world.StepFrames(10, kFrame);
+    input.ReleaseMouseButton(0);
+    EXPECT_FALSE(unit->isAttacking()) << "the left button locks; it does not bite";
+    input.PressKey(KeyCode::Space);
+    world.StepFrames(3, kFrame);
+    input.ReleaseKey(KeyCode::Space);
+    EXPECT_TRUE(unit->isAttacking());
+}
+
+TEST_F(BattleCameraTest, WhileFollowingThePointerOnOrNearAnEnemyHoldsTheViewAndLocksIt) {
+    GameplayCamera* camera = MakeCamera();
+    Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* enemy = Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 1.0f, 8.0f, 180.0f);
+    world.StepSeconds(2.0f, kFrame);
+    ASSERT_NE(GameplayCamera::Possessed(), nullptr);
+    const auto yaw = [camera] { return camera->transform()->eulerAngles().y; };
+
+    // Off every unit the mouse turns the view.
+    input.MoveMouse({20.0f, 20.0f});
+    world.StepFrames(5, kFrame);
+    float before = yaw();
+    for (int i = 0; i < 10; ++i) {
+        input.MoveMouseBy({4.0f, 0.0f});
+        world.Step(kFrame);
+    }
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(before, yaw())), 1.0f) << "the mouse turns the view";
+
+    // A little beside the enemy: the view holds while the mouse moves, and a click locks it.
+    const Camera* view = Camera::main();
+    ASSERT_NE(view, nullptr);
+    const Vector3 drawn = view->WorldToScreenPoint(enemy->transform()->position());
+    ASSERT_GT(drawn.z, 0.0f);
+    const Vector2 beside(drawn.x + 0.05f * 600.0f, drawn.y);
+    input.MoveMouse(beside);
+    world.StepFrames(5, kFrame);
+    ASSERT_EQ(camera->currentPlayerAnimalBody.get(), nullptr) << "beside the enemy, not on it";
+    before = yaw();
+    for (int i = 0; i < 10; ++i) {
+        input.MoveMouseBy({-2.0f, 0.0f});  // towards the enemy
+        world.Step(kFrame);
+    }
+    EXPECT_NEAR(Mathf::DeltaAngle(before, yaw()), 0.0f, 0.01f) << "the view holds while the pointer is on the enemy";
+    input.PressMouseButton(0);
+    world.Step(kFrame);
+    input.ReleaseMouseButton(0);
+    world.StepFrames(3, kFrame);
+    EXPECT_EQ(camera->currentAnimalBody.get(), enemy) << "a click just beside a unit still locks it";
 }
 
 // ---------------------------------------------------------------- following
@@ -375,6 +465,47 @@ TEST_F(BattleCameraTest, WalksThePossessedUnitWithWAndBitesWithSpaceOnceTheFight
     world.StepFrames(3, kFrame);
     input.ReleaseKey(KeyCode::Space);
     EXPECT_TRUE(unit->isAttacking());
+}
+
+TEST_F(BattleCameraTest, UnderAutoplayThePossessedUnitFightsOnItsOwnUntilThePlayerDrivesIt) {
+    GameplayCamera::autoplay = true;
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::wolf, animalName::wolf, factionType::ally, 0.0f, 0.0f);
+    auto* driver = unit->gameObject()->AddComponent<AIAnimalController>();
+    AnimalBody* enemy = Spawn(animalName::goat, animalName::goat, factionType::enemy, 0.0f, 8.0f, 180.0f);
+    enemy->gameObject()->AddComponent<AIAnimalController>()->SetEnabled(false);  // a target that stands
+    world.StepSeconds(0.5f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+    CTools::fightStarted = true;
+
+    // Left alone, it goes for the enemy and bites.
+    const int lifeBefore = enemy->currentpartlife;
+    world.StepSeconds(6.0f, kFrame);
+    EXPECT_TRUE(driver->enabled()) << "its AI stays on";
+    EXPECT_LT(enemy->currentpartlife, lifeBefore) << "the possessed unit fought";
+
+    // Walking it takes it over; a while after the key is let go the AI has it back.
+    input.PressKey(KeyCode::S);
+    world.StepSeconds(0.3f, kFrame);
+    EXPECT_FALSE(driver->enabled()) << "the player drives";
+    input.ReleaseKey(KeyCode::S);
+    world.StepSeconds(GameplayCamera::kAutoplayIdle * 0.5f, kFrame);
+    EXPECT_FALSE(driver->enabled()) << "not straight back between two presses";
+    world.StepSeconds(GameplayCamera::kAutoplayIdle, kFrame);
+    EXPECT_TRUE(driver->enabled()) << "left alone again";
+}
+
+TEST_F(BattleCameraTest, WithoutAutoplayThePossessedUnitWaitsForThePlayer) {
+    MakeCamera();
+    AnimalBody* unit = Spawn(animalName::wolf, animalName::wolf, factionType::ally, 0.0f, 0.0f);
+    auto* driver = unit->gameObject()->AddComponent<AIAnimalController>();
+    Spawn(animalName::goat, animalName::goat, factionType::enemy, 0.0f, 8.0f, 180.0f);
+    world.StepSeconds(0.5f, kFrame);
+    CTools::fightStarted = true;
+    const Vector3 start = unit->transform()->position();
+    world.StepSeconds(2.0f, kFrame);
+    EXPECT_FALSE(driver->enabled());
+    EXPECT_LT(Vector3::Distance(unit->transform()->position(), start), 0.1f);
 }
 
 // ---------------------------------------------------------------- placement

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gui/GuiRecorder.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/render/Screen.h"
 #include "game/battle/CTools.h"
 #include "game/control/ControlsHint.h"
 #include "game/control/MobilePhoneUI.h"
@@ -51,6 +52,31 @@ TEST_F(ControlsHintTest, ShowsTheKeysBeforeAndEarlyInTheFightThenFadesAway) {
     EXPECT_LT(hint->Alpha(), 1.0f);
     world.StepSeconds(ControlsHint::kFadeSeconds, kFrame);
     EXPECT_FALSE(Shown()) << "gone a few seconds into the fight";
+}
+
+TEST_F(ControlsHintTest, TheMessageFeedStandsAboveTheHintWhileItShows) {
+    Screen::SetSize(1280, 720);
+    world.Spawn("CTools")->AddComponent<CTools>();
+    world.Step(kFrame);
+    Language::currentlanguage(LanguageType::english);  // the controller starts in its own language
+    CTools::AddMessColor("notice", Color::white);
+    const auto noticeRect = [] {
+        const auto labels = GuiSystem::Instance().recorder()->WithText("notice");
+        return labels.empty() ? Rect(-1, -1, -1, -1) : labels.back().rect;
+    };
+    const auto hintRect = [] {
+        const auto labels = GuiSystem::Instance().recorder()->WithText("WASD > Movements");
+        return labels.empty() ? Rect(-1, -1, -1, -1) : labels.back().rect;
+    };
+    world.StepSeconds(1.0f, kFrame);  // the feed's scroll settles
+    ASSERT_GT(hintRect().height, 0.0f);
+    EXPECT_LE(noticeRect().yMax(), hintRect().y + 0.5f) << "the notice is not drawn over the keys";
+
+    CTools::fightStarted = true;
+    world.StepSeconds(ControlsHint::kShownSeconds + 0.5f, kFrame);
+    CTools::AddMessColor("notice", Color::white);
+    world.StepSeconds(1.0f, kFrame);
+    EXPECT_NEAR(noticeRect().y, 720.0f - 45.0f, 0.5f) << "back at its own place once the hint is gone";
 }
 
 TEST_F(ControlsHintTest, PhoneModeAndThePauseMenuHideIt) {

@@ -195,7 +195,7 @@ TEST_F(Placement, SideAssignmentPicksTheAnchors) {
     }
 }
 
-TEST_F(Placement, AnimalListedTwiceWithOneOwnedDropsTheDeploymentAtTheSecond) {
+TEST_F(Placement, AnimalListedTwiceWithOneOwnedStopsAtTheSecondAndDropsOnlyWhatCannotBePlaced) {
     auto* placer = SpawnBattlefield();
     Own(animalName::deer, animalName::deer, 1);
     Own(animalName::shark, animalName::shark, 1);
@@ -210,9 +210,48 @@ TEST_F(Placement, AnimalListedTwiceWithOneOwnedDropsTheDeploymentAtTheSecond) {
     EXPECT_TRUE(world.log().Contains(" animals has already beed deployed!"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error,
                                      "An error has occurred, removing placed units... (index = 1) armyLen = 3\n"));
-    EXPECT_TRUE(PersistenData::settings->deployedArmy.empty()) << "the deployment is dropped from memory";
+    const std::vector<DeployedUnit> kept = {
+        DeployedUnit(Id(animalName::deer), Id(animalName::deer), 1.0f, 0.0f, 1.0f),
+        DeployedUnit(Id(animalName::shark), Id(animalName::shark), 3.0f, 0.0f, 3.0f)};
+    EXPECT_EQ(PersistenData::settings->deployedArmy, kept) << "only the second deer leaves the deployment";
     EXPECT_EQ(CTools::deployedAnimals.size(), 1u);
     EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::ally), 1) << "the shark after the refusal never came";
+}
+
+TEST_F(Placement, TheDeploymentLosesOnlyTheEntriesThatCannotBePlaced) {
+    using A = animalName;
+    struct Case {
+        const char* what;
+        std::vector<A> listed;     // pure animals; one deer and two sharks are owned
+        std::vector<size_t> kept;  // the listed entries left, by their place in the list
+        size_t spawned;
+    };
+    const Case cases[] = {
+        {"all placeable", {A::deer, A::shark, A::shark}, {0, 1, 2}, 3},
+        {"a repeat later on", {A::deer, A::shark, A::deer, A::shark}, {0, 1, 3}, 2},
+        {"repeats after the first refusal", {A::deer, A::deer, A::shark, A::deer, A::shark, A::shark}, {0, 2, 4}, 1},
+        {"not owned, then placeable", {A::fox, A::deer, A::shark}, {1, 2}, 0},
+        {"nothing placeable", {A::fox, A::wolf}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        auto* placer = SpawnBattlefield();
+        Own(A::deer, A::deer, 1);
+        Own(A::shark, A::shark, 2);
+        for (size_t i = 0; i < c.listed.size(); ++i) {
+            Deploy(c.listed[i], c.listed[i], {static_cast<float>(i), 0.0f, -static_cast<float>(i)});
+        }
+        std::vector<DeployedUnit> expected;
+        for (size_t i : c.kept) expected.push_back(PersistenData::settings->deployedArmy[i]);
+
+        EXPECT_EQ(placer->SpawnDeployedArmy().size(), c.spawned) << c.what;
+        EXPECT_EQ(PersistenData::settings->deployedArmy, expected) << c.what;
+
+        placer->ClearPlacedUnits();
+        Object::Destroy(placer->gameObject());
+        PersistenData::settings->deployedArmy.clear();
+        PersistenData::myAnimals.clear();
+        world.Step();
+    }
 }
 
 TEST_F(Placement, AnimalNoLongerOwnedIsReportedWithTheWholeDeployment) {
@@ -231,6 +270,9 @@ TEST_F(Placement, AnimalNoLongerOwnedIsReportedWithTheWholeDeployment) {
     EXPECT_EQ(army.size(), 1u);
     EXPECT_TRUE(world.log().Contains("(index = 1) armyLen = 2"));
     EXPECT_EQ(AnimalPlacer::GetUndeployedCount(Id(animalName::deer), Id(animalName::deer)), 1);
+    EXPECT_EQ(PersistenData::settings->deployedArmy,
+              std::vector<DeployedUnit>{DeployedUnit(Id(animalName::deer), Id(animalName::deer), 0.0f, 0.0f, 0.0f)})
+        << "the animal no longer owned leaves the deployment, the owned one stays";
 }
 
 TEST_F(Placement, CopiesLeftCountOnlyTheSameBodyAndHead) {

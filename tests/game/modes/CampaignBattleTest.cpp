@@ -11,6 +11,7 @@
 #include "game/modes/LevelStarter.h"
 #include "game/modes/LevelStarterRandom.h"
 #include "game/modes/SandboxMode.h"
+#include "game/persistence/SaveFormat.h"
 #include "tests/game/modes/ModeScene.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,59 @@ INSTANTIATE_TEST_SUITE_P(Missions, CampaignBattle,
                                            PrizeCase{"newest mission lost", 3, 3, false, 10, 3},
                                            PrizeCase{"mission 3 replayed at progress 6", 6, 3, true, 20, 6},
                                            PrizeCase{"an old mission lost pays nothing", 6, 3, false, 0, 6},
-                                           PrizeCase{"random mission won", 1, 0, true, -1, 1}));
+                                           PrizeCase{"random mission won", 1, 0, true, -1, 1},
+                                           PrizeCase{"the last mission won completes the campaign", 31, 31, true, 80,
+                                                     32},
+                                           PrizeCase{"nothing rises past a complete campaign", 32, 32, true, 80, 32}));
+
+using CampaignSaves = test::ModeScene;
+
+// The case on real files: the deployment lists one wolf twice while one is owned.
+TEST_F(CampaignSaves, AnArmyThatCannotBeFullyPlacedKeepsTheRestOfItsDeploymentOnDisk) {
+    PersistenData::myAnimals = {AnimalInfoData(Id(animalName::wolf), Id(animalName::wolf), 1),
+                                AnimalInfoData(Id(animalName::shark), Id(animalName::shark), 1)};
+    const DeployedUnit wolf(Id(animalName::wolf), Id(animalName::wolf), -3.0f, 0.0f, 1.0f);
+    const DeployedUnit again(Id(animalName::wolf), Id(animalName::wolf), 0.0f, 0.0f, 2.0f);
+    const DeployedUnit shark(Id(animalName::shark), Id(animalName::shark), 3.0f, 0.0f, 3.0f);
+    PersistenData::settings->deployedArmy = {wolf, again, shark};
+    ASSERT_TRUE(PersistenData::SaveData());
+    StartFresh();  // the player comes back: both records from the files
+    ASSERT_EQ(PersistenData::settings->deployedArmy.size(), 3u);
+    ASSERT_EQ(PersistenData::CountOwned(Id(animalName::wolf), Id(animalName::wolf)), 1);
+
+    for (int battle = 1; battle <= 2; ++battle) {
+        auto* mission = MakeHidden<LevelStarter>("mission", {"Text", "info"});
+        mission->levelIndex = 1;
+        mission->map = PlacerStateType::hangar;
+        mission->waves = {Wave(animalName::goat, 1)};
+        mission->gameObject()->SetActive(true);
+        mission->PressButton();
+        ASSERT_TRUE(StepUntil([this] { return !Loads().empty(); }, 1.0f)) << "battle " << battle;
+        world.log().Clear();
+        CampaignMode* mode = OpenBattle();
+        ASSERT_NE(mode, nullptr);
+        ASSERT_TRUE(StepUntil([] { return CTools::fightStarted; }, 1.0f)) << "battle " << battle;
+        // Placed: the first wolf only on the first day (the placement stops at the refused copy),
+        // both animals left once the deployment no longer lists the wolf twice.
+        EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::ally), battle == 1 ? 1 : 2) << "battle " << battle;
+        world.StepSeconds(0.5f, kDt);  // the save the opening starts
+
+        const Result<SavedSettings> saved = SaveFormat::ReadRecord<SavedSettings>(SettingsPath());
+        ASSERT_TRUE(saved.ok()) << saved.error();
+        EXPECT_EQ(saved->deployedArmy, (std::vector<DeployedUnit>{wolf, shark})) << "battle " << battle;
+
+        ASSERT_TRUE(StepUntil(
+            [] {
+                KillSide(factionType::enemy);
+                return AnimalPlacer::gameEnded;
+            },
+            10.0f));
+        Object::Destroy(mode->gameObject());
+        Object::Destroy(mission->gameObject());
+        world.Step(kDt);
+        CTools::fightStarted = false;
+    }
+}
 
 using CampaignWaves = test::ModeScene;
 

@@ -23,6 +23,15 @@ protected:
         mission->waves = std::move(waves);
         return mission;
     }
+    // Pressed without an army to place: the player is told, and nothing starts.
+    void PressAndExpectNoArmy(LevelStarter* mission) {
+        mission->PressButton();
+        world.StepSeconds(1.0f, kDt);
+        EXPECT_TRUE(
+            FeedContains("You can't go to battle without an army. Go to 'Edit Army' and create and deploy an army."));
+        EXPECT_TRUE(Loads().empty()) << "no battle without a unit to place";
+        EXPECT_FALSE(LevelStarter::isStarting);
+    }
     // The first species of the catalogue whose body has the element.
     static animalName SpeciesOf(MaterialType element) {
         for (int i = 0; i < animalNameCount; ++i) {
@@ -81,8 +90,21 @@ TEST_F(MissionButton, TheBasePrizeShrinksForEachMissionBehindTheProgress) {
         int progress, levelIndex, maxWinPrize, minWinPrize, prize;
     };
     const Case cases[] = {
-        {5, 5, 8, 1, 8}, {5, 4, 8, 1, 4}, {5, 3, 8, 1, 3}, {5, 2, 8, 1, 2},  {5, 1, 8, 1, 1},
-        {9, 1, 8, 1, 1}, {6, 3, 8, 1, 2}, {2, 5, 8, 1, 8}, {6, 3, 20, 1, 8}, {9, 1, 8, 3, 3},
+        {5, 5, 8, 1, 8},
+        {5, 4, 8, 1, 4},
+        {5, 3, 8, 1, 3},
+        {5, 2, 8, 1, 2},
+        {5, 1, 8, 1, 1},
+        {9, 1, 8, 1, 1},
+        {6, 3, 8, 1, 2},
+        {2, 5, 8, 1, 8},
+        {6, 3, 20, 1, 8},
+        {9, 1, 8, 3, 3},
+        // A complete campaign (one past the last day) has beaten the last day once; a larger stored
+        // value means no more than that.
+        {32, 31, 8, 1, 4},
+        {40, 31, 8, 1, 4},
+        {40, 30, 8, 1, 3},
     };
     LevelStarter* mission = Mission(1);
     for (const Case& c : cases) {
@@ -95,16 +117,41 @@ TEST_F(MissionButton, TheBasePrizeShrinksForEachMissionBehindTheProgress) {
     }
 }
 
+TEST_F(MissionButton, ACompleteCampaignShowsEveryDayWon) {
+    LevelStarter* last = Mission(31, {Wave(animalName::goat, 1)});
+    PersistenData::gameData->CampaignProgresses(31);
+    EXPECT_FALSE(last->IsWon()) << "day 31 reached but not beaten";
+    for (int stored : {32, 40}) {
+        PersistenData::gameData->_cmpPrgs = stored;
+        last->gameObject()->SetActive(false);
+        last->gameObject()->SetActive(true);
+        EXPECT_TRUE(last->gameObject()->activeSelf()) << "stored " << stored;
+        EXPECT_TRUE(last->IsWon()) << "stored " << stored;
+        EXPECT_EQ(ChildText(last, "info"), "Type: Rock\nWaves: 1\nReward: 4 SP") << "stored " << stored;
+    }
+}
+
+TEST_F(MissionButton, ADeploymentOfAnimalsNoLongerOwnedIsNoArmy) {
+    // What a rejected progress file leaves: the settings still deploy animals the player lost.
+    PersistenData::settings->deployedArmy = {DeployedUnit(Id(animalName::wolf), Id(animalName::wolf), 0, 0, 0),
+                                             DeployedUnit(Id(animalName::crow), Id(animalName::goose), 1, 0, 0)};
+    PersistenData::myAnimals = {AnimalInfoData(Id(animalName::goose), Id(animalName::crow), 1)};
+    LevelStarter* mission = Mission(1, {Wave(animalName::goat, 1)});
+    mission->gameObject()->SetActive(true);
+    PressAndExpectNoArmy(mission);
+
+    // One owned animal among them is an army.
+    PersistenData::myAnimals.emplace_back(Id(animalName::crow), Id(animalName::goose), 1);
+    mission->PressButton();
+    world.StepSeconds(1.0f, kDt);
+    EXPECT_EQ(Loads().size(), 1u);
+}
+
 TEST_F(MissionButton, WithoutADeployedArmyItOnlyTellsThePlayer) {
     auto* host = world.world().Provide<HostBridge, test::RecordingHost>();
     LevelStarter* mission = Mission(1, {Wave(animalName::goat, 1)});
     mission->gameObject()->SetActive(true);
-    mission->PressButton();
-    world.StepSeconds(1.0f, kDt);
-    EXPECT_TRUE(
-        FeedContains("You can't go to battle without an army. Go to 'Edit Army' and create and deploy an army."));
-    EXPECT_TRUE(Loads().empty());
-    EXPECT_FALSE(LevelStarter::isStarting);
+    PressAndExpectNoArmy(mission);
     EXPECT_TRUE(GameModeManager::waves.empty());
     EXPECT_EQ(host->adverts, std::vector<std::string>{"ShowADOnBack"});
 }

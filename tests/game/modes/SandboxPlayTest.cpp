@@ -134,6 +134,15 @@ TEST_F(SandboxPlay, PlayingNeedsAnArmyAndStartsOneLoad) {
     EXPECT_TRUE(Loads().empty());
     EXPECT_FALSE(entry->starting) << "it can be started once there is an army";
 
+    // A deployment of an animal no longer owned places nobody: still no army.
+    PersistenData::settings->deployedArmy = {DeployedUnit(Id(animalName::deer), Id(animalName::deer), 0, 0, 0)};
+    CTools::ColorMessList().clear();
+    entry->PlayLevel();
+    EXPECT_TRUE(
+        FeedContains("You can't go to battle without an army. Go to 'Edit Army' and create and deploy an army."));
+    EXPECT_TRUE(Loads().empty());
+    PersistenData::settings->deployedArmy.clear();
+
     DeployArmy(animalName::wolf, 1);
     Ondata::currentWave = 4;
     entry->PlayLevel();

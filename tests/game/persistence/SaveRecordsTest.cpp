@@ -68,6 +68,22 @@ TEST_F(Records, CampaignProgressNeverReadsBelowOne) {
     EXPECT_EQ(data.CampaignProgresses(), 7);
 }
 
+TEST_F(Records, ACompleteCampaignReadsAsOnePastTheLastMissionAndAHundredPercent) {
+    GameData data;
+    struct Case {
+        int stored, reads, percent;
+    };
+    const Case cases[] = {
+        {1, 1, 3}, {10, 10, 32}, {30, 30, 96}, {31, 31, 100}, {32, 32, 100}, {33, 32, 100}, {500, 32, 100},
+    };
+    for (const Case& c : cases) {
+        data._cmpPrgs = c.stored;
+        EXPECT_EQ(data.CampaignProgresses(), c.reads) << "stored " << c.stored;
+        EXPECT_EQ(data.CampaignPercent(), c.percent) << "stored " << c.stored;
+    }
+    EXPECT_EQ(GameData::campaignComplete, GameData::campaignMissionNumber + 1);
+}
+
 TEST_F(Records, PackingJoinsEntriesInOrderAndUnpackingGivesThemBack) {
     const auto list = Entries({{21, 21, 1}, {21, 8, 1}, {1, 1, 1}});
     EXPECT_EQ(GameData::PackAnimalList(list), "21.21.1/21.8.1/1.1.1");

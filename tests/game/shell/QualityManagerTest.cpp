@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
@@ -141,10 +142,12 @@ TEST_F(QualityManagerTest, StartingShowsThePlatformLevelWithoutChangingItAndAMis
     QualitySettings::SetQualityLevel(0);
     QualityManager::QualituIndex = -1;
     slider->SetValueWithoutNotify(0.7f);
+    ASSERT_EQ(Application::targetFrameRate(), -1) << "no rate is asked for before the quality manager starts";
     world.Step();
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
     EXPECT_EQ(QualityManager::QualituIndex, -1) << "showing the level is not choosing one";
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    EXPECT_EQ(Application::targetFrameRate(), 60) << "the game asks for 60 frames per second";
 
     auto* lost = world.Spawn("lost")->AddComponent<QualityManager>();
     world.Step();
