@@ -93,7 +93,7 @@ TEST_F(Scenes, ARoutineCanWaitForAnAsyncLoad) {
         bool finished = false;
         Routine Load() {
             AsyncOperation op = SceneManager::LoadSceneAsync("test_menu");
-            co_await WaitUntil([op] { return op.isDone(); });
+            co_await WaitUntil([](const AsyncOperation& load) { return load.isDone(); }, op);
             finished = GameObject::Find("MenuRoot") != nullptr;
         }
     };
