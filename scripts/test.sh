@@ -24,11 +24,11 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 cd "$root/build"
 ctest --output-on-failure -j "$jobs"
 
-echo "== the whole test binary in one process"
+echo "== the whole test binary in one process (${SECONDS}s so far)"
 ./tests/brawlwood_tests --gtest_brief=1
 
 if [ "$sanitize" = "1" ]; then
-  echo "== the whole test binary in one process under AddressSanitizer and UndefinedBehaviorSanitizer"
+  echo "== the whole test binary in one process under AddressSanitizer and UndefinedBehaviorSanitizer (${SECONDS}s so far)"
   werror=OFF
   if [ "${CI:-}" = "true" ]; then werror=ON; fi
   cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_SANITIZE=ON \
@@ -47,3 +47,4 @@ if [ "$sanitize" = "1" ]; then
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ./tests/brawlwood_tests --gtest_brief=1
 fi
+echo "== all passes passed in ${SECONDS}s"
