@@ -8,9 +8,7 @@
 namespace bw {
 
 void RegisterAllContent() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Each registration replaces what its name held, so a second call changes nothing.
     species::SpeciesCatalogue::Register();
     ui::Register();  // the start screen and start-up scene hold build indices 0 and 1
     battlefields::Register();

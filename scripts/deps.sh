@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libimgui-dev libopenal-dev libgl1-mesa-dri libegl-mesa0
   libfreetype-dev libfontconfig-dev fonts-noto-cjk
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libasan8 libubsan1  # the sanitizer pass of the tests (g++ 12's runtimes)
 )
 
 missing=()

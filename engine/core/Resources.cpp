@@ -11,8 +11,8 @@
 namespace bw {
 
 namespace {
-std::map<std::string, ResourceBuilder, std::less<>>& Builders() {
-    static std::map<std::string, ResourceBuilder, std::less<>> builders;
+Resources::Builders& Registered() {
+    static Resources::Builders builders;
     return builders;
 }
 
@@ -22,17 +22,20 @@ struct ResourceCache : EngineSystem {
 };
 }  // namespace
 
-void Resources::Register(std::string path, ResourceBuilder builder) { Builders()[std::move(path)] = std::move(builder); }
+Resources::Builders Resources::builders() { return Registered(); }
+void Resources::SetBuilders(Builders builders) { Registered() = std::move(builders); }
 
-bool Resources::Has(std::string_view path) { return Builders().find(path) != Builders().end(); }
+void Resources::Register(std::string path, ResourceBuilder builder) { Registered()[std::move(path)] = std::move(builder); }
+
+bool Resources::Has(std::string_view path) { return Registered().find(path) != Registered().end(); }
 
 GameObject* Resources::Load(std::string_view path) {
     World& world = World::Current();
     auto* cache = world.GetSystem<ResourceCache>();
     if (!cache) cache = world.AddSystem<ResourceCache>();
     if (auto it = cache->loaded.find(path); it != cache->loaded.end() && it->second) return it->second.get();
-    auto b = Builders().find(path);
-    if (b == Builders().end()) {
+    auto b = Registered().find(path);
+    if (b == Registered().end()) {
         Debug::LogWarningf("Resource not found: {}", path);
         return nullptr;
     }

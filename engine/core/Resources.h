@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ public:
     static bool Has(std::string_view path);
     // The template at this path, or null (logged) when nothing is registered under it.
     static GameObject* Load(std::string_view path);
+
+    // The registered builders, and putting such a set back (the test world restores what it found).
+    using Builders = std::map<std::string, ResourceBuilder, std::less<>>;
+    static Builders builders();
+    static void SetBuilders(Builders builders);
 };
 
 }  // namespace bw

@@ -30,6 +30,6 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { World::Current(
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const { World::Current().WaitFixedUpdate(h.promise().state); }
 
-void WaitUntil::await_suspend(Routine::Handle h) { World::Current().WaitCondition(h.promise().state, condition); }
+void WaitUntil::await_suspend(Routine::Handle h) { World::Current().WaitCondition(h.promise().state, condition_); }
 
 }  // namespace bw

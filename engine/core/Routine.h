@@ -3,11 +3,13 @@
 // WaitUntil / WaitWhile, another routine, or a Coroutine handle. Routines interleave only at their waits.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -126,17 +128,55 @@ struct WaitForFixedUpdate : detail::WaitBase {
     void await_suspend(Routine::Handle h) const;
 };
 
-// Checked once a frame after Update; resumes the first time the condition holds.
+namespace detail {
+// g++ 12 destroys a temporary closure made inside a co_await expression twice: it keeps a bitwise copy
+// in the frame and runs both destructors, so `co_await WaitUntil([p] { ... })` frees p twice. A wait
+// therefore refuses a temporary that owns anything; what the condition needs comes in as arguments,
+// copied into the wait here, outside the routine's frame.
+template <class T>
+concept SafeInAwait = std::is_lvalue_reference_v<T> || std::is_trivially_destructible_v<std::remove_cvref_t<T>>;
+
+template <class F, class... Args>
+concept AwaitableCondition = (SafeInAwait<F> && ... && SafeInAwait<Args>) &&
+                             std::predicate<const std::decay_t<F>&, const std::decay_t<Args>&...>;
+
+template <class F, class... Args>
+std::function<bool()> BindCondition(F&& condition, Args&&... args) {
+    return [f = std::decay_t<F>(std::forward<F>(condition)), ... a = std::decay_t<Args>(std::forward<Args>(args))] {
+        return static_cast<bool>(std::invoke(f, a...));
+    };
+}
+}  // namespace detail
+
+// Checked once a frame after Update; resumes the first time `condition(args...)` holds. The arguments
+// are copied into the wait: pass what the condition needs that way, not as a lambda's captured copies.
+//   co_await WaitUntil([](const AsyncOperation& op) { return op.isDone(); }, load);
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+    template <class F, class... Args>
+    requires detail::AwaitableCondition<F, Args...>
+    explicit WaitUntil(F&& condition, Args&&... args)
+        : condition_(detail::BindCondition(std::forward<F>(condition), std::forward<Args>(args)...)) {}
+    bool await_ready() const { return condition_(); }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
+
+protected:
+    struct Bound {
+        std::function<bool()> condition;
+    };
+    explicit WaitUntil(Bound bound) : condition_(std::move(bound.condition)) {}
+
+private:
+    std::function<bool()> condition_;
 };
 
+// Resumes the first time `condition(args...)` no longer holds; the arguments are copied as for WaitUntil.
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
+    template <class F, class... Args>
+    requires detail::AwaitableCondition<F, Args...>
+    explicit WaitWhile(F&& condition, Args&&... args)
+        : WaitUntil(Bound{
+              [c = detail::BindCondition(std::forward<F>(condition), std::forward<Args>(args)...)] { return !c(); }}) {}
 };
 
 }  // namespace bw

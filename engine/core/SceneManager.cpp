@@ -9,11 +9,7 @@
 namespace bw {
 
 namespace {
-struct SceneEntry {
-    std::string name;
-    SceneBuilder builder;
-    int buildIndex;
-};
+using SceneEntry = SceneManager::Registration;
 std::vector<SceneEntry>& Registry() {
     static std::vector<SceneEntry> entries;
     return entries;
@@ -52,6 +48,9 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder, int bui
     }
     reg.push_back({std::move(name), std::move(builder), buildIndex});
 }
+
+std::vector<SceneManager::Registration> SceneManager::registrations() { return Registry(); }
+void SceneManager::SetRegistrations(std::vector<Registration> registrations) { Registry() = std::move(registrations); }
 
 bool SceneManager::HasScene(std::string_view name) { return ByName(name) != nullptr; }
 

@@ -36,6 +36,16 @@ public:
     static std::vector<Scene*> loadedScenes();
     static void DontDestroyOnLoad(GameObject* object);
 
+    // The build settings as they stand, and putting such a list back. The test world restores what it
+    // found, so a test's own scenes (and what their builders capture) end with the test.
+    struct Registration {
+        std::string name;
+        SceneBuilder builder;
+        int buildIndex = -1;
+    };
+    static std::vector<Registration> registrations();
+    static void SetRegistrations(std::vector<Registration> registrations);
+
     // Frames an asynchronous load takes before it reaches 0.9.
     static constexpr int kAsyncLoadFrames = 3;
 };

@@ -61,7 +61,7 @@ void ExpectPower(const JsonValue& array, const powerData& p, const std::string& 
     EXPECT_EQ(array[3].Int(), p.rock) << what;
 }
 
-class CatalogueTool : public test::SpeciesTest {};
+class CatalogueTool : public test::ShippedSpecies {};
 
 TEST_F(CatalogueTool, JsonHoldsEverySpeciesWithItsTemplateStatistics) {
     const JsonValue root = ParseOrFail(Tool("catalogue --json"));

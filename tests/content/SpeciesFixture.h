@@ -10,7 +10,7 @@
 
 namespace bw::test {
 
-class SpeciesTest : public WorldTest {
+class ShippedSpecies : public WorldTest {
 protected:
     void SetUp() override {
         previous_ = Catalogue::builder();

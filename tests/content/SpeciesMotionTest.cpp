@@ -23,7 +23,7 @@
 namespace bw {
 namespace {
 
-using test::SpeciesTest;
+using test::ShippedSpecies;
 
 std::string Pair(int b, int h) {
     return std::string(species::SpeciesTable::Rows()[static_cast<size_t>(b)].nameID) + " with the head of " +
@@ -48,7 +48,7 @@ void PoseAttack(AnimalBody* unit, float share) {
 
 // The hit test runs at a fifth of the attack clip, round the head's attack point. By then every body
 // has brought its head low enough, and far enough forward, to reach the smallest of its foes.
-TEST_F(SpeciesTest, TheBlowBringsEveryHeadWithinReach) {
+TEST_F(ShippedSpecies, TheBlowBringsEveryHeadWithinReach) {
     for (int b = 0; b < animalNameCount; ++b) {
         for (int h = 0; h < animalNameCount; ++h) {
             AnimalBody* unit = CTools::MegerAnimal(b, h);
@@ -93,7 +93,7 @@ struct Watched {
 };
 
 // One body species with each of the 35 heads, side by side; together the cases cover all 1,225.
-class SpeciesRagdoll : public SpeciesTest, public ::testing::WithParamInterface<int> {};
+class SpeciesRagdoll : public ShippedSpecies, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SpeciesRagdoll, EveryHeadOnThisBodyRagdollsAndGetsUpInOnePiece) {
     GameObject* ground = world.Spawn("ground");

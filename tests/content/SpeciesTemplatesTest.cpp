@@ -23,7 +23,7 @@
 namespace bw {
 namespace {
 
-using test::SpeciesTest;
+using test::ShippedSpecies;
 
 int CollidersIn(const GameObject* root) {
     return static_cast<int>(root->GetComponentsInChildren<Collider>(true).size());
@@ -54,7 +54,7 @@ void ExpectClipFits(const std::shared_ptr<const AnimationClip>& clip, const char
     }
 }
 
-TEST_F(SpeciesTest, RowIHoldsTheTemplatesOfSpeciesI) {
+TEST_F(ShippedSpecies, RowIHoldsTheTemplatesOfSpeciesI) {
     ASSERT_EQ(Catalogue::animals().size(), static_cast<size_t>(animalNameCount));
     for (int i = 0; i < animalNameCount; ++i) {
         const AnimalStruct& row = CTools::GetAnimalStructByIndex(i);
@@ -71,7 +71,7 @@ TEST_F(SpeciesTest, RowIHoldsTheTemplatesOfSpeciesI) {
     }
 }
 
-TEST_F(SpeciesTest, BodiesCarryTheirHeadJointClipsAndSkin) {
+TEST_F(ShippedSpecies, BodiesCarryTheirHeadJointClipsAndSkin) {
     for (int i = 0; i < animalNameCount; ++i) {
         const AnimalBody* body = CTools::GetAnimalBody(i);
         const Transform* root = body->transform();
@@ -91,7 +91,7 @@ TEST_F(SpeciesTest, BodiesCarryTheirHeadJointClipsAndSkin) {
     }
 }
 
-TEST_F(SpeciesTest, HeadsCarryTheirBitePointClipsSoundsAndSkinSlots) {
+TEST_F(ShippedSpecies, HeadsCarryTheirBitePointClipsSoundsAndSkinSlots) {
     for (int i = 0; i < animalNameCount; ++i) {
         const AnimalHead* head = CTools::GetAnimalHead(i);
         const Transform* root = head->transform();
@@ -128,7 +128,7 @@ TEST_F(SpeciesTest, HeadsCarryTheirBitePointClipsSoundsAndSkinSlots) {
     }
 }
 
-TEST_F(SpeciesTest, EveryPairingMakesOneRagdollOfThreeToEightParts) {
+TEST_F(ShippedSpecies, EveryPairingMakesOneRagdollOfThreeToEightParts) {
     int fewest = 100, most = 0;
     for (int b = 0; b < animalNameCount; ++b) {
         const AnimalBody* body = CTools::GetAnimalBody(b);
@@ -150,7 +150,7 @@ TEST_F(SpeciesTest, EveryPairingMakesOneRagdollOfThreeToEightParts) {
     EXPECT_LT(fewest, most) << "the species should not all be built alike";
 }
 
-TEST_F(SpeciesTest, TemplateStatisticsAreTheTablesAndStayInRange) {
+TEST_F(ShippedSpecies, TemplateStatisticsAreTheTablesAndStayInRange) {
     for (int i = 0; i < animalNameCount; ++i) {
         const species::SpeciesRow& r = Row(i);
         const AnimalBody* body = CTools::GetAnimalBody(i);
@@ -195,7 +195,7 @@ TEST_F(SpeciesTest, TemplateStatisticsAreTheTablesAndStayInRange) {
 }
 
 // A foreign head is scaled by body scale + 1 - the head species' scale: never vanishing, never huge.
-TEST_F(SpeciesTest, EveryForeignHeadKeepsASensibleSize) {
+TEST_F(ShippedSpecies, EveryForeignHeadKeepsASensibleSize) {
     for (int b = 0; b < animalNameCount; ++b) {
         for (int h = 0; h < animalNameCount; ++h) {
             const float size = Row(b).body.scale + 1.0f - Row(h).body.scale;
@@ -206,7 +206,7 @@ TEST_F(SpeciesTest, EveryForeignHeadKeepsASensibleSize) {
 }
 
 // Heavier animals are bigger, slower and tougher; lighter ones quicker on their feet and in a bite.
-TEST_F(SpeciesTest, SizeTradesSpeedForToughness) {
+TEST_F(ShippedSpecies, SizeTradesSpeedForToughness) {
     const auto& rows = species::SpeciesTable::Rows();
     auto find = [&](animalName s) -> const species::SpeciesRow& { return rows[static_cast<size_t>(s)]; };
     const auto& elephant = find(animalName::elephant);

@@ -40,6 +40,8 @@ HeadlessWorld::HeadlessWorld(uint32_t seed, Start start) : dataDir_(MakeDataDir(
 
 HeadlessWorld::~HeadlessWorld() {
     world_.reset();
+    SceneManager::SetRegistrations(std::move(scenes_));
+    Resources::SetBuilders(std::move(resources_));
     Paths::SetPersistentDataPath({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

@@ -1,15 +1,19 @@
 // A fresh headless engine for one test: seeded random source, class-wide state reset, its own data
-// folder, and a capture of everything logged. Drive it with Step(dt) as the game's loop would.
+// folder, the registered scenes and resources put back at its end, and a capture of everything
+// logged. Drive it with Step(dt) as the game's loop would.
 #pragma once
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bw::test {
 
@@ -34,6 +38,10 @@ public:
     GameObject* Spawn(const std::string& name = "GameObject", GameObject* parent = nullptr);
 
 private:
+    // The scenes and resources registered before this world, put back when it ends: what a test
+    // registers (and what its builders capture) goes with it.
+    std::vector<SceneManager::Registration> scenes_ = SceneManager::registrations();
+    Resources::Builders resources_ = Resources::builders();
     LogCapture log_;
     std::string dataDir_;
     std::unique_ptr<World> world_;

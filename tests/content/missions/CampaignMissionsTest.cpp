@@ -82,7 +82,7 @@ TEST(CampaignMissions, StoryButtonsTellTheirTextsOnTheDaysTheTextsName) {
     EXPECT_GT(dayOf("cutscene-6-1"), 30);
 }
 
-class CampaignCurve : public test::SpeciesTest {};
+class CampaignCurve : public test::ShippedSpecies {};
 
 TEST_F(CampaignCurve, CompositesFromDayFourAndUnfairWavesFromTheThirdStory) {
     const auto& missions = CampaignMissions();

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -225,6 +227,41 @@ TEST_F(RoutineTiming, WaitUntilChecksOnceAFrame) {
     open = true;
     world.Step();
     EXPECT_EQ(passed, 1);
+}
+
+// A condition that owns what it reads. Made as a temporary inside a co_await, g++ 12 would destroy it
+// twice, so a wait refuses it as a temporary and takes it, or its arguments, by name.
+struct OwningCondition {
+    std::shared_ptr<int> count;
+    bool operator()() const { return *count > 0; }
+};
+bool NameIsSet(const std::string& name) { return !name.empty(); }
+static_assert(!std::constructible_from<WaitUntil, OwningCondition>);
+static_assert(!std::constructible_from<WaitWhile, OwningCondition>);
+static_assert(std::constructible_from<WaitUntil, OwningCondition&>);
+static_assert(!std::constructible_from<WaitUntil, decltype(&NameIsSet), std::string>);
+static_assert(std::constructible_from<WaitUntil, decltype(&NameIsSet), std::string&>);
+
+TEST_F(RoutineTiming, WaitsKeepTheirOwnCopiesOfWhatTheirConditionsRead) {
+    auto count = std::make_shared<int>(0);
+    std::vector<std::string> log;
+    auto gate = [](std::shared_ptr<int> c, std::string name, std::vector<std::string>& l) -> Routine {
+        co_await WaitUntil([](const std::shared_ptr<int>& n, const std::string& s) { return *n >= 2 && !s.empty(); }, c,
+                           name);
+        l.push_back(name + " at " + std::to_string(*c));
+        auto below = [c] { return *c < 4; };
+        co_await WaitWhile(below);
+        l.push_back(name + " at " + std::to_string(*c));
+    };
+    host->StartCoroutine(gate(count, "a name too long for the string's own buffer", log));
+    for (int i = 1; i <= 5; ++i) {
+        *count = i;
+        world.Step();
+    }
+    EXPECT_THAT(log, ::testing::ElementsAre("a name too long for the string's own buffer at 2",
+                                            "a name too long for the string's own buffer at 4"));
+    EXPECT_EQ(world.world().liveRoutineCount(), 0u);
+    EXPECT_EQ(count.use_count(), 1) << "every copy the routine and its waits held was released once";
 }
 
 TEST_F(RoutineTiming, AnObjectDestroyedByItsOwnRoutineEndsCleanly) {

@@ -1,10 +1,13 @@
 #include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
 #include "support/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace bw {
 namespace {
@@ -93,7 +96,7 @@ TEST_F(Scenes, ARoutineCanWaitForAnAsyncLoad) {
         bool finished = false;
         Routine Load() {
             AsyncOperation op = SceneManager::LoadSceneAsync("test_menu");
-            co_await WaitUntil([op] { return op.isDone(); });
+            co_await WaitUntil([](const AsyncOperation& load) { return load.isDone(); }, op);
             finished = GameObject::Find("MenuRoot") != nullptr;
         }
     };
@@ -116,6 +119,33 @@ TEST(StaticState, EveryWorldStartsFromTheRegisteredResets) {
     }
     test::HeadlessWorld w;
     EXPECT_EQ(g_counter, 0);
+}
+
+// A test's scenes and resources, and whatever their builders capture, end with its world; what was
+// registered before it, a builder it replaced included, is back afterwards.
+TEST(StaticState, ScenesAndResourcesRegisteredDuringAWorldEndWithIt) {
+    const auto before = SceneManager::registrations();
+    SceneManager::RegisterScene("kept", [](Scene&) { GameObject::Create("KeptRoot"); });
+    auto owned = std::make_shared<int>(1);
+    {
+        test::HeadlessWorld w;
+        SceneManager::RegisterScene("kept", [owned](Scene&) { GameObject::Create("ReplacedRoot"); });
+        SceneManager::RegisterScene("only_here", [owned](Scene&) {});
+        Resources::Register("only/here", [owned] { return GameObject::CreateTemplate("here"); });
+        ASSERT_TRUE(SceneManager::HasScene("only_here"));
+        ASSERT_TRUE(Resources::Has("only/here"));
+    }
+    EXPECT_FALSE(SceneManager::HasScene("only_here"));
+    EXPECT_FALSE(Resources::Has("only/here"));
+    EXPECT_EQ(owned.use_count(), 1) << "no builder holds on to what it captured";
+    {
+        test::HeadlessWorld w;
+        ASSERT_TRUE(SceneManager::LoadScene("kept"));
+        w.Step();
+        EXPECT_NE(GameObject::Find("KeptRoot"), nullptr);
+        EXPECT_EQ(GameObject::Find("ReplacedRoot"), nullptr);
+    }
+    SceneManager::SetRegistrations(before);
 }
 
 }  // namespace

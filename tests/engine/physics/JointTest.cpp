@@ -184,13 +184,15 @@ TEST_P(Release, RemovingAJointOrEitherBodyRemovesWhatJoinsThem) {
     ASSERT_TRUE(joint->isJoined());
     ASSERT_NEAR(weight->transform()->position().y, 4.0f, 0.02f) << "hangs from the hook";
 
+    // A release may destroy the weight's body, so read its object's transform, which stays.
+    const Transform* weightPlace = weight->transform();
     c.release(hook, weight, joint);
     world.StepSeconds(1.0f, 0.02f);
     EXPECT_EQ(PhysicsWorld::Get().jointCount(), 0);
     if (c.weightFalls)
-        EXPECT_LT(weight->transform()->position().y, 0.0f);
+        EXPECT_LT(weightPlace->position().y, 0.0f);
     else
-        EXPECT_NEAR(weight->transform()->position().y, 4.0f, 0.02f);
+        EXPECT_NEAR(weightPlace->position().y, 4.0f, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

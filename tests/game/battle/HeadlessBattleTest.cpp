@@ -83,7 +83,7 @@ class HeadlessBattle : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = Catalogue::builder();
-        species::SpeciesCatalogue::Register();  // not RegisterAllContent(): it runs once per process
+        species::SpeciesCatalogue::Register();  // not RegisterAllContent(), which keeps the catalogue for good
     }
     void TearDown() override { Catalogue::SetBuilder(previous_); }
 

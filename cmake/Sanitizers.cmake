@@ -1,0 +1,7 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target, our own and the tests alike, so
+# a fault is caught where it happens. UBSan stops at its first report: a warning nobody reads is no check.
+if(BW_SANITIZE)
+  set(bw_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${bw_sanitize_flags})
+  add_link_options(-fsanitize=address,undefined)
+endif()
