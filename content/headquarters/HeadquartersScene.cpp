@@ -1,5 +1,6 @@
 #include "content/headquarters/HeadquartersScene.h"
 
+#include "content/headquarters/ShopModels.h"
 #include "content/scenes/SessionObjects.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "game/deployment/AnimalPlacerGarage.h"
 #include "game/deployment/ChooseFirstArmy.h"
 #include "game/deployment/WeightMeter.h"
+#include "game/headquarters/AnimalBox.h"
 #include "game/headquarters/AnimalScrollViewItem.h"
 #include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/BackButton.h"
@@ -60,20 +62,9 @@ const Color kRed(0.70f, 0.20f, 0.18f, 1.0f);
 
 // ---------------------------------------------------------------- the garage
 
-GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shape, Vector3 at, Vector3 scale,
-                  Color colour) {
-    GameObject* block = Primitives::Create(shape, name);
-    block->transform()->SetParent(parent, false);
-    block->transform()->SetLocalPosition(at);
-    block->transform()->SetLocalScale(scale);
-    if (auto* renderer = block->GetComponent<MeshRenderer>())
-        renderer->SetSharedMaterial(std::make_shared<Material>(name, colour));
-    return block;
-}
-
 struct Garage {
     Transform* mixMachine;
-    Transform* animalBox;
+    AnimalBox* animalBox;
     AnimalPlacerGarage* placer;
 };
 
@@ -115,14 +106,11 @@ Garage BuildGarage() {
     output->transform()->SetParent(mixMachine->transform(), false);
     output->transform()->SetLocalPosition(Vector3(4.0f, 0.0f, -2.0f));
 
-    GameObject* animalBox = GameObject::Create("animalBox");
-    animalBox->transform()->SetPosition(Vector3(19.0f, 0.0f, 8.0f));
-    Block("crate", animalBox->transform(), PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(3.0f, 3.0f, 3.0f),
-          Color(0.62f, 0.44f, 0.24f));
+    AnimalBox* animalBox = BuildAnimalBox(Vector3(19.0f, 0.0f, 8.0f));
 
     GameObject* placer = GameObject::Create("AnimalPlacerGarage");
     auto* placement = placer->AddComponent<AnimalPlacerGarage>();
-    return Garage{mixMachine->transform(), animalBox->transform(), placement};
+    return Garage{mixMachine->transform(), animalBox, placement};
 }
 
 // A camera spot under `parent`, at `at` (parent's frame) looking at `target` (parent's frame).
@@ -157,7 +145,9 @@ MainMenuCamera* BuildCamera(const Garage& garage) {
     camera->mixMachineCamPos2 = Viewpoint("camPos2", garage.mixMachine, Vector3(5.0f, 6.0f, -10.0f), Vector3(1.0f, 3.0f, 0.0f));
     camera->mixMachineCamPosFinal =
         Viewpoint("camPosFinal", garage.mixMachine, Vector3(9.0f, 4.0f, -9.0f), Vector3(4.0f, 1.0f, -2.0f));
-    camera->animalBoxCameraPos = Viewpoint("cameraPos", garage.animalBox, Vector3(-4.0f, 5.0f, -9.0f), Vector3(0.0f, 1.5f, 0.0f));
+    camera->animalBoxCameraPos =
+        Viewpoint("cameraPos", garage.animalBox->transform(), Vector3(-3.0f, 5.5f, -9.5f), Vector3(0.0f, 1.2f, 0.0f));
+    garage.animalBox->cameraPos = camera->animalBoxCameraPos;
     return camera;
 }
 
@@ -255,15 +245,12 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     };
     for (const Row& row : {Row{"editArmy", "editarmy", -240.0f, kBrown, &MenuGui::OpenEditArmyMenu},
                            Row{"experiment", "experiments", -20.0f, kBrown, &MenuGui::OpenExperimentsMenu},
-                           Row{"orderAnimal", "orderanimal", 200.0f, kBrown, nullptr}}) {
+                           Row{"orderAnimal", "orderanimal", 200.0f, kBrown, &MenuGui::OpenConfiurmBuyAnimal}}) {
         Button* button = MenuButton(row.name, p, Placement::At(kBottom, Vector2(row.x, -300.0f), Vector2(214.0f, 64.0f)),
                                     row.key, row.colour, 17);
-        if (row.open)
-            button->onClick.AddListener([g = Ref<MenuGui>(&gui), open = row.open] {
-                if (g) (g.get()->*open)();
-            });
-        else
-            button->SetInteractable(false);  // buying animals comes with the shop
+        button->onClick.AddListener([g = Ref<MenuGui>(&gui), open = row.open] {
+            if (g) (g.get()->*open)();
+        });
         add(button->gameObject());
     }
 
@@ -399,8 +386,10 @@ void BuildStatistics(MenuGui& gui, Transform* root) {
         if (g) g->PlaceSelectedAnimal();
     });
     panel->add1 = add1;
-    // Keeping a new animal comes with the shop.
     Button* add2 = MenuButton("add2", p, Placement::At(kBottom, Vector2(0.0f, 30.0f), Vector2(204.0f, 44.0f)), "add_to_inventory", kGreen, 16);
+    add2->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->StatisticMenuKeep();
+    });
     add2->gameObject()->SetActive(false);
     panel->add2 = add2;
     gui.statistics = RectTransform::Of(statistics);
@@ -569,10 +558,24 @@ MenuGui* BuildMenuLayer() {
 
     BuildStatistics(*gui, root->transform());
     GameObject* boxConfirm = LiveElement("boxConfirm", root->transform(),
-                                         Placement::At(kMiddle, Vector2(600.0f, 30.0f), Vector2(460.0f, 200.0f)));
+                                         Placement::At(kMiddle, Vector2(600.0f, 30.0f), Vector2(620.0f, 200.0f)));
     AddPanel(boxConfirm, kInk, 18);
-    MenuButton("no", boxConfirm->transform(), Placement::At(kBottom, Vector2(0.0f, 40.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
+    AddKeyedLabel(LiveElement("question", boxConfirm->transform(),
+                              Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -62.0f), Vector2(590.0f, 90.0f))),
+                  "orderanimal_info", 21, Color::white, TextAnchor::MiddleCenter, true);
+    Button* no = MenuButton("no", boxConfirm->transform(), Placement::At(kBottom, Vector2(-100.0f, 40.0f), Vector2(170.0f, 50.0f)),
+                            "no", kRed, 22);
+    no->onClick.AddListener([g = Ref<MenuGui>(gui)] {
+        if (g) g->DeclineBuyRandomAnimal();
+    });
+    Button* yes = MenuButton("confirm", boxConfirm->transform(),
+                             Placement::At(kBottom, Vector2(100.0f, 40.0f), Vector2(170.0f, 50.0f)), "confirm", kGreen, 22);
+    yes->onClick.AddListener([g = Ref<MenuGui>(gui)] {
+        if (g) g->ConfirmBuyRandomAnimal();
+    });
+    boxConfirm->SetActive(false);
     gui->boxConfirm = RectTransform::Of(boxConfirm);
+    gui->boxConfirmNo = no->gameObject();
     root->SetActive(true);
     return gui;
 }
