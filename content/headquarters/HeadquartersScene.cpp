@@ -28,6 +28,9 @@
 #include "game/deployment/WeightMeter.h"
 #include "game/headquarters/AnimalBox.h"
 #include "game/headquarters/AnimalScrollViewItem.h"
+#include "game/headquarters/ExperimentsScreen.h"
+#include "game/headquarters/FusionItem.h"
+#include "game/headquarters/MixMachine.h"
 #include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/BackButton.h"
 #include "game/headquarters/MainMenuCamera.h"
@@ -63,7 +66,7 @@ const Color kRed(0.70f, 0.20f, 0.18f, 1.0f);
 // ---------------------------------------------------------------- the garage
 
 struct Garage {
-    Transform* mixMachine;
+    MixMachine* mixMachine;
     AnimalBox* animalBox;
     AnimalPlacerGarage* placer;
 };
@@ -95,22 +98,12 @@ Garage BuildGarage() {
     Block("edgeLeft", box->transform(), PrimitiveType::Box, Vector3(-x, 0.01f, 0.0f), Vector3(0.3f, 0.02f, 2.0f * z), paint);
     Block("edgeRight", box->transform(), PrimitiveType::Box, Vector3(x, 0.01f, 0.0f), Vector3(0.3f, 0.02f, 2.0f * z), paint);
 
-    // Idle until buying and mixing come in: present where the camera's stages will look.
-    GameObject* mixMachine = GameObject::Create("mixMachine");
-    mixMachine->transform()->SetPosition(Vector3(-19.0f, 0.0f, 8.0f));
-    Block("base", mixMachine->transform(), PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(5.0f, 3.0f, 4.0f),
-          Color(0.30f, 0.34f, 0.40f));
-    Block("tank", mixMachine->transform(), PrimitiveType::Cylinder, Vector3(0.0f, 4.5f, 0.0f), Vector3(2.6f, 1.5f, 2.6f),
-          Color(0.36f, 0.78f, 0.72f));
-    GameObject* output = GameObject::Create("mixMachine_output");
-    output->transform()->SetParent(mixMachine->transform(), false);
-    output->transform()->SetLocalPosition(Vector3(4.0f, 0.0f, -2.0f));
-
+    MixMachine* mixMachine = BuildMixMachine(Vector3(-19.0f, 0.0f, 8.0f));
     AnimalBox* animalBox = BuildAnimalBox(Vector3(19.0f, 0.0f, 8.0f));
 
     GameObject* placer = GameObject::Create("AnimalPlacerGarage");
     auto* placement = placer->AddComponent<AnimalPlacerGarage>();
-    return Garage{mixMachine->transform(), animalBox, placement};
+    return Garage{mixMachine, animalBox, placement};
 }
 
 // A camera spot under `parent`, at `at` (parent's frame) looking at `target` (parent's frame).
@@ -141,10 +134,13 @@ MainMenuCamera* BuildCamera(const Garage& garage) {
     cameraObject->transform()->SetPositionAndRotation(camPos->transform()->position(), camPos->transform()->rotation());
     auto* camera = cameraObject->AddComponent<MainMenuCamera>();
     camera->camPos = camPos->transform();
-    camera->mixMachineCamPos1 = Viewpoint("camPos1", garage.mixMachine, Vector3(-5.0f, 6.0f, -10.0f), Vector3(-1.0f, 3.0f, 0.0f));
-    camera->mixMachineCamPos2 = Viewpoint("camPos2", garage.mixMachine, Vector3(5.0f, 6.0f, -10.0f), Vector3(1.0f, 3.0f, 0.0f));
-    camera->mixMachineCamPosFinal =
-        Viewpoint("camPosFinal", garage.mixMachine, Vector3(9.0f, 4.0f, -9.0f), Vector3(4.0f, 1.0f, -2.0f));
+    Transform* machine = garage.mixMachine->transform();
+    camera->mixMachineCamPos1 = Viewpoint("camPos1", machine, Vector3(-8.5f, 4.8f, -8.5f), Vector3(-3.6f, 1.4f, -1.6f));
+    camera->mixMachineCamPos2 = Viewpoint("camPos2", machine, Vector3(8.5f, 4.8f, -8.5f), Vector3(3.6f, 1.4f, -1.6f));
+    camera->mixMachineCamPosFinal = Viewpoint("camPosFinal", machine, Vector3(0.0f, 5.0f, -13.5f), Vector3(0.0f, 2.4f, -3.0f));
+    garage.mixMachine->camPos1 = camera->mixMachineCamPos1;
+    garage.mixMachine->camPos2 = camera->mixMachineCamPos2;
+    garage.mixMachine->camPosFinal = camera->mixMachineCamPosFinal;
     camera->animalBoxCameraPos =
         Viewpoint("cameraPos", garage.animalBox->transform(), Vector3(-3.0f, 5.5f, -9.5f), Vector3(0.0f, 1.2f, 0.0f));
     garage.animalBox->cameraPos = camera->animalBoxCameraPos;
@@ -295,6 +291,25 @@ GameObject* BuildFirstArmyChooser() {
     }
     chooser->AddComponent<ChooseFirstArmy>();
     return chooser;
+}
+
+// A list's view on `viewport` (tinted, masked) and the rows' parent along its top, `height` tall;
+// the view is the part on screen, where keyboard and gamepad look for the rows.
+RectTransform* ScrollContent(GameObject* viewport, Color tint, float height) {
+    AddPanel(viewport, tint, 14);
+    viewport->AddComponent<RectMask2D>();
+    RectTransform* content = RectTransform::Of(LiveElement("Content", viewport->transform(), Placement::Fill()));
+    content->SetAnchorMin(Vector2(0.0f, 1.0f));
+    content->SetAnchorMax(Vector2(1.0f, 1.0f));
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(Vector2::zero);
+    content->SetSizeDelta(Vector2(0.0f, height));
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30.0f);
+    return content;
 }
 
 // One inventory row: white face (dark red while too heavy), icons at the left, name and count.
@@ -456,21 +471,7 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
     RectTransform::Of(viewport)->SetOffsetMin(Vector2(72.0f, 0.0f));
     RectTransform::Of(viewport)->SetOffsetMax(Vector2(-10.0f, 0.0f));
-    AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
-    viewport->AddComponent<RectMask2D>();
-    GameObject* content = LiveElement("Content", viewport->transform(), Placement::Fill());
-    RectTransform* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchorMin(Vector2(0.0f, 1.0f));
-    contentRect->SetAnchorMax(Vector2(1.0f, 1.0f));
-    contentRect->SetPivot(Vector2(0.5f, 1.0f));
-    contentRect->SetAnchoredPosition(Vector2::zero);
-    contentRect->SetSizeDelta(Vector2(0.0f, 40.0f));
-    // The view is the part on screen, where keyboard and gamepad look for the rows.
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    scroll->SetScrollSensitivity(30.0f);
+    RectTransform* contentRect = ScrollContent(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 40.0f);
     screen->scrollView = RectTransform::Of(list);
     screen->content = contentRect;
     screen->animalScrollViewItem = BuildRowTemplate();
@@ -533,6 +534,88 @@ void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* t
     panel->SetActive(false);  // shut until opened
 }
 
+// ---------------------------------------------------------------- the experiments menu
+
+// One row of the experiments list: its text first, its icon second.
+FusionItem* BuildFusionRowTemplate() {
+    GameObject* row = ui::Element("FusionItem", nullptr, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -33.0f), Vector2(292.0f, 54.0f)));
+    auto* item = row->AddComponent<FusionItem>();
+    Image* face = AddPanel(row, Color::white, 12);
+    face->SetRaycastTarget(true);
+    auto* button = row->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    ColorBlock colours;
+    colours.highlightedColor = Color(0.92f, 0.92f, 0.92f, 1.0f);
+    colours.selectedColor = Color(1.0f, 0.85f, 0.45f, 1.0f);
+    colours.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    colours.disabledColor = Color(0.75f, 0.75f, 0.75f, 0.6f);
+    button->SetColors(colours);
+    button->onClick.AddListener([item = Ref<FusionItem>(item)] {
+        if (item) item->pressButton();
+    });
+    item->button = button;
+    Text* name = AddLabel(ui::Element("Name", row->transform(), Placement::At(kLeftMiddle, Vector2(60.0f, 0.0f), Vector2(224.0f, 44.0f),
+                                                                            Vector2(0.0f, 0.5f))),
+                          15, kRowInk, TextAnchor::MiddleLeft, true);
+    name->SetOutline(false);
+    AddImage(ui::Element("icon", row->transform(), Placement::At(kLeftMiddle, Vector2(30.0f, 0.0f), Vector2(44.0f, 44.0f))), Color::white);
+    return item;
+}
+
+// "experiments": the way back, the two arrows between the stages, the "fusion" panel with the mix
+// button and the "selector" with the list; each rests outside the screen until the menu opens.
+void BuildExperiments(MenuGui& gui, Transform* root) {
+    GameObject* panel = LiveElement("experiments", root, Placement::Fill());
+    auto* screen = panel->AddComponent<ExperimentsScreen>();
+    screen->panel = panel;
+    Transform* p = panel->transform();
+    const Ref<MenuGui> g(&gui);
+
+    GameObject* title = LiveElement("title", p, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -50.0f), Vector2(720.0f, 70.0f)));
+    AddKeyedLabel(title, "experiments", 44, kGold, TextAnchor::MiddleCenter, true);
+
+    Button* back = MenuButton("back", p, Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 45.0f), Vector2(130.0f, 54.0f)), "back",
+                              kInk, 22);
+    back->gameObject()->AddComponent<BackButton>();
+    back->onClick.AddListener([g] {
+        if (g) g->OpenMainMenu();
+    });
+    screen->back = back;
+    screen->backWidget = RectTransform::Of(back->gameObject());
+
+    const auto arrow = [&](const char* name, Vector2 anchor, float x, const char* mark, void (MenuGui::*step)()) {
+        Button* button = MenuButton(name, p, Placement::At(anchor, Vector2(x, 0.0f), Vector2(60.0f, 110.0f)), nullptr, kInk);
+        AddLabel(LiveElement("Text", button->transform(), Placement::Fill()), 40, kGold, TextAnchor::MiddleCenter, true)->SetText(mark);
+        button->onClick.AddListener([g, step] {
+            if (g) (g.get()->*step)();
+        });
+        return RectTransform::Of(button->gameObject());
+    };
+    screen->next = arrow("next", Vector2(1.0f, 0.5f), 35.0f, ">", &MenuGui::NextExperimentItem);
+    screen->previous = arrow("previous", Vector2(0.0f, 0.5f), -35.0f, "<", &MenuGui::PreviousExperimentItem);
+
+    GameObject* fusion = LiveElement("fusion", p, Placement::At(kBottom, Vector2(0.0f, -55.0f), Vector2(300.0f, 56.0f), kBottom));
+    Button* mix = MenuButton("b_fusion", fusion->transform(), Placement::Fill(), "fusion", kGreen, 26);
+    mix->onClick.AddListener([g] {
+        if (g) g->MixSelected();
+    });
+    fusion->SetActive(false);
+    screen->fusion = RectTransform::Of(fusion);
+    screen->focus = screen->next->gameObject();
+
+    GameObject* selector = LiveElement("selector", p, Placement::At(Vector2(1.0f, 0.5f), Vector2(-160.0f, -150.0f), Vector2(306.0f, 410.0f),
+                                                                    Vector2(0.5f, 1.0f)));
+    GameObject* viewport = LiveElement("Viewport", selector->transform(), Placement::Fill());
+    RectTransform* contentRect = ScrollContent(viewport, Color(0.06f, 0.08f, 0.15f, 0.7f), 0.0f);
+    selector->SetActive(false);
+    screen->selector = RectTransform::Of(selector);
+    screen->fusionScrollView = contentRect;
+    screen->fusionScrollViewItem = BuildFusionRowTemplate();
+
+    gui.screens[static_cast<size_t>(menuGUIType::experimentsMenu)] = screen;
+    panel->SetActive(false);  // shut until opened
+}
+
 MenuGui* BuildMenuLayer() {
     GameObject* canvasObject = GameObject::Create("MenuCanvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -549,8 +632,7 @@ MenuGui* BuildMenuLayer() {
     gui->menuCanvas = canvas;
     BuildMainMenu(*gui, root->transform());
     BuildArmyEditing(*gui, root->transform());
-    BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
-    gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
+    BuildExperiments(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);

@@ -9,7 +9,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/headquarters/AnimalBox.h"
+#include "game/headquarters/MixMachine.h"
 
 #include <memory>
 
@@ -133,6 +135,161 @@ AnimalBox* BuildAnimalBox(Vector3 at) {
     sound->SetClip(audio::DeliveryBoxSound());
     box->sound = sound;
     return box;
+}
+
+namespace {
+
+const Color kSteel(0.34f, 0.38f, 0.46f);
+const Color kSteelDark(0.22f, 0.25f, 0.31f);
+const Color kGlass(0.55f, 0.85f, 0.90f, 0.45f);
+const Color kBrew(0.35f, 0.95f, 0.45f);
+const Color kPadBlue(0.25f, 0.55f, 0.95f);
+const Color kPadGold(0.98f, 0.78f, 0.24f);
+
+constexpr float kMachineClip = 5.0f;
+constexpr float kPadX = 4.6f;
+constexpr float kPadZ = -1.6f;
+constexpr float kOutputZ = -4.6f;
+constexpr float kSpotLift = 0.3f;  // the pads' tops, where the animals stand
+
+// An input pad with its arch and the pipe up to the tank; returns the spot on it.
+Transform* InputPad(Transform* machine, const std::string& name, float side) {
+    Transform* pad = Hinge(name, machine, Vector3(side * kPadX, 0.0f, kPadZ));
+    Block("disc", pad, PrimitiveType::Cylinder, Vector3(0.0f, 0.15f, 0.0f), Vector3(2.8f, 0.15f, 2.8f), kPadBlue);
+    Block("rim", pad, PrimitiveType::Cylinder, Vector3(0.0f, 0.05f, 0.0f), Vector3(3.2f, 0.05f, 3.2f), kSteelDark);
+    for (const float z : {-1.2f, 1.2f})
+        Block("post", pad, PrimitiveType::Box, Vector3(side * 1.3f, 1.9f, z), Vector3(0.25f, 3.8f, 0.25f), kSteel);
+    Block("bar", pad, PrimitiveType::Box, Vector3(side * 1.3f, 3.8f, 0.0f), Vector3(0.3f, 0.3f, 2.7f), kSteel);
+    Block("pipe", pad, PrimitiveType::Cylinder, Vector3(-side * 0.4f, 3.85f, -kPadZ * 0.5f), Vector3(0.35f, 1.3f, 0.35f), kSteelDark)
+        ->transform()
+        ->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    Transform* spot = Hinge(std::string("placeAnimal_") + (side < 0.0f ? "1" : "2"), machine,
+                            Vector3(side * kPadX, kSpotLift, kPadZ));
+    spot->SetLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    return spot;
+}
+
+// The machine at work over 5 s: the chosen animals are drawn up into the tank (0.8-1.8 s), the brew
+// bubbles and the rotor spins while the lamps flash, the base shudders (3.0-3.6 s), and the output
+// hatch lifts (3.8-4.6 s) to show the new animal.
+std::shared_ptr<AnimationClip> MachineClip() {
+    auto clip = std::make_shared<AnimationClip>(MixMachine::kOutputClip);
+    clip->SetWrapMode(WrapMode::ClampForever);
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string path = std::string("placeAnimal_") + (side < 0.0f ? "1" : "2");
+        const Vector3 rest(side * kPadX, kSpotLift, kPadZ);
+        const Vector3 intake(side * 1.6f, 4.4f, -0.2f);
+        clip->AddPositionKey(path, 0.0f, rest);
+        clip->AddPositionKey(path, 0.8f, rest);
+        clip->AddPositionKey(path, 1.8f, intake);
+        clip->AddPositionKey(path, kMachineClip, intake);
+        clip->AddScaleKey(path, 0.0f, Vector3::one);
+        clip->AddScaleKey(path, 0.8f, Vector3::one);
+        clip->AddScaleKey(path, 1.8f, Vector3::one * 0.05f);
+        clip->AddScaleKey(path, kMachineClip, Vector3::one * 0.05f);
+    }
+    for (int i = 0; i <= 16; ++i) {
+        const float t = 0.25f * static_cast<float>(i);
+        clip->AddEulerKey("rotor", t, Vector3(0.0f, 90.0f * static_cast<float>(i % 4), 0.0f));
+        const float bubble = (i % 2 == 0) ? 1.0f : 1.18f;
+        clip->AddScaleKey("tank/brew", t, Vector3(0.86f, 0.7f * bubble, 0.86f));
+        const float flash = (i % 2 == 0) ? 1.0f : 1.5f;
+        clip->AddScaleKey("lampLeft", t, Vector3::one * 0.45f * flash);
+        clip->AddScaleKey("lampRight", t, Vector3::one * 0.45f * (2.5f - flash));
+    }
+    clip->AddEulerKey("rotor", kMachineClip, Vector3::zero);
+    clip->AddScaleKey("tank/brew", kMachineClip, Vector3(0.86f, 0.7f, 0.86f));
+    const Vector3 base(0.0f, 1.5f, 0.0f);
+    clip->AddPositionKey("base", 0.0f, base);
+    clip->AddPositionKey("base", 3.0f, base);
+    const float shudder[] = {0.08f, -0.08f, 0.06f, -0.06f, 0.04f, 0.0f};
+    for (int i = 0; i < 6; ++i)
+        clip->AddPositionKey("base", 3.1f + 0.1f * static_cast<float>(i), base + Vector3(shudder[i], 0.0f, 0.0f));
+    clip->AddPositionKey("base", kMachineClip, base);
+    const Vector3 shut(0.0f, 1.75f, kOutputZ);
+    const Vector3 open(0.0f, 7.2f, kOutputZ);
+    clip->AddPositionKey("hatch", 0.0f, shut);
+    clip->AddPositionKey("hatch", 3.8f, shut);
+    clip->AddPositionKey("hatch", 4.5f, open + Vector3(0.0f, 0.4f, 0.0f));
+    clip->AddPositionKey("hatch", 4.7f, open);
+    clip->AddPositionKey("hatch", kMachineClip, open);
+    return clip;
+}
+
+ParticleSystem* Steam(Transform* machine) {
+    GameObject* smoke = GameObject::Create("smokeEffect");
+    smoke->transform()->SetParent(machine, false);
+    smoke->transform()->SetLocalPosition(Vector3(0.0f, 3.6f, kOutputZ));
+    auto* particles = smoke->AddComponent<ParticleSystem>();
+    particles->main.duration = 1.2f;
+    particles->main.loop = false;
+    particles->main.startLifetime = FloatRange(0.9f, 1.6f);
+    particles->main.startSpeed = FloatRange(0.8f, 2.0f);
+    particles->main.startSize = FloatRange(0.8f, 1.6f);
+    particles->main.startColor = ColorRange(Color(0.85f, 0.88f, 0.90f, 0.75f), Color(1.0f, 1.0f, 1.0f, 0.9f));
+    particles->main.gravityModifier = -0.15f;
+    particles->main.maxParticles = 40;
+    particles->main.simulationSpace = ParticleSystem::SimulationSpace::World;
+    particles->emission.rateOverTime = 12.0f;
+    particles->emission.bursts = {{0.0f, 16}};
+    particles->shape.shapeType = ParticleSystem::ShapeType::Sphere;
+    particles->shape.radius = 1.4f;
+    particles->colorOverLifetime.enabled = true;
+    particles->colorOverLifetime.start = Color::white;
+    particles->colorOverLifetime.end = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    particles->sizeOverLifetime.enabled = true;
+    particles->sizeOverLifetime.start = 0.6f;
+    particles->sizeOverLifetime.end = 1.4f;
+    auto material = std::make_shared<Material>("steam", Color::white);
+    material->unlit = true;
+    material->transparent = true;
+    material->doubleSided = true;
+    particles->material = material;
+    return particles;
+}
+
+}  // namespace
+
+MixMachine* BuildMixMachine(Vector3 at) {
+    GameObject* root = GameObject::Create("mixMachine");
+    root->transform()->SetPosition(at);
+    Transform* m = root->transform();
+    Block("base", m, PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(5.0f, 3.0f, 4.0f), kSteel);
+    Block("plinth", m, PrimitiveType::Box, Vector3(0.0f, 0.15f, 0.0f), Vector3(5.6f, 0.3f, 4.6f), kSteelDark);
+    GameObject* tank = Block("tank", m, PrimitiveType::Cylinder, Vector3(0.0f, 4.6f, 0.0f), Vector3(2.8f, 1.6f, 2.8f), kGlass);
+    if (auto* renderer = tank->GetComponent<MeshRenderer>()) renderer->sharedMaterial()->transparent = true;
+    Block("brew", tank->transform(), PrimitiveType::Cylinder, Vector3(0.0f, -0.2f, 0.0f), Vector3(0.86f, 0.7f, 0.86f), kBrew);
+    GameObject* rotor = Block("rotor", m, PrimitiveType::Cylinder, Vector3(0.0f, 6.35f, 0.0f), Vector3(0.9f, 0.2f, 0.9f), kSteelDark);
+    Block("blade", rotor->transform(), PrimitiveType::Box, Vector3(0.0f, 1.0f, 0.0f), Vector3(3.0f, 0.4f, 0.3f), kPadGold);
+    Block("lampLeft", m, PrimitiveType::Sphere, Vector3(-1.5f, 2.5f, -2.05f), Vector3::one * 0.45f, Color(0.95f, 0.25f, 0.2f));
+    Block("lampRight", m, PrimitiveType::Sphere, Vector3(1.5f, 2.5f, -2.05f), Vector3::one * 0.45f, Color(0.3f, 0.95f, 0.35f));
+    Block("dial", m, PrimitiveType::Cylinder, Vector3(0.0f, 2.3f, -2.02f), Vector3(0.9f, 0.05f, 0.9f), Color::white)
+        ->transform()
+        ->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+
+    auto* machine = root->AddComponent<MixMachine>();
+    machine->placeAnimal_1 = InputPad(m, "pad1", -1.0f);
+    machine->placeAnimal_2 = InputPad(m, "pad2", 1.0f);
+
+    // The output: a gold pad in front, a chute from the base, a hatch over it.
+    Block("outputPad", m, PrimitiveType::Cylinder, Vector3(0.0f, 0.15f, kOutputZ), Vector3(3.2f, 0.15f, 3.2f), kPadGold);
+    Block("chute", m, PrimitiveType::Box, Vector3(0.0f, 2.2f, -2.6f), Vector3(1.6f, 1.2f, 1.4f), kSteelDark);
+    Block("hatch", m, PrimitiveType::Box, Vector3(0.0f, 1.75f, kOutputZ), Vector3(3.3f, 3.3f, 3.3f), Color(0.30f, 0.34f, 0.42f));
+    Transform* output = Hinge("placeAnimal_final", m, Vector3(0.0f, kSpotLift, kOutputZ));
+    output->SetLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    machine->placeAnimal_final = output;
+
+    auto* animation = root->AddComponent<Animation>();
+    animation->SetPlayAutomatically(false);
+    animation->AddClip(MachineClip(), MixMachine::kOutputClip);
+    machine->animation = animation;
+    auto* sound = root->AddComponent<AudioSource>();
+    sound->SetPlayOnAwake(false);
+    sound->SetClip(audio::MixMachineSound());
+    machine->sound = sound;
+    machine->smokeEffect = Steam(m);
+    machine->stopSmoke();
+    return machine;
 }
 
 }  // namespace bw::headquarters

@@ -23,4 +23,8 @@ GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shap
 // fall open round the animal standing inside.
 AnimalBox* BuildAnimalBox(Vector3 at);
 
+// The Mix Machine at `at`: a humming tank on a base, an input pad on either side (the first on the
+// left as the camera sees it) and the output pad in front under a hatch that lifts when it is done.
+MixMachine* BuildMixMachine(Vector3 at);
+
 }  // namespace bw::headquarters

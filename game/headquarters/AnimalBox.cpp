@@ -37,11 +37,7 @@ Animation* AnimalBox::modelAnimation() const {
 
 void AnimalBox::Init(GameObject* object) {
     HideBorn();
-    if (!object || !output_animal_pos) return;
-    object->transform()->SetParent(output_animal_pos.get(), false);
-    object->transform()->SetLocalPosition(Vector3::zero);
-    object->transform()->SetLocalRotation(Quaternion::identity);
-    if (auto* unit = object->GetComponent<AnimalBody>()) unit->Init();
+    StandAtSpot(output_animal_pos.get(), object);
 }
 
 Routine AnimalBox::Born(Ref<AnimalBody> unit) {
@@ -54,13 +50,6 @@ void AnimalBox::Hide() {
     HideBorn();
 }
 
-void AnimalBox::HideBorn() {
-    if (!output_animal_pos) return;
-    for (int i = output_animal_pos->childCount() - 1; i >= 0; --i) {
-        GameObject* standing = output_animal_pos->GetChild(i)->gameObject();
-        standing->transform()->SetParent(nullptr, true);
-        Object::Destroy(standing);
-    }
-}
+void AnimalBox::HideBorn() { ClearSpot(output_animal_pos.get()); }
 
 }  // namespace bw

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimationManager.h"
 #include "game/battle/CTools.h"
@@ -26,6 +28,23 @@ bool PoseClip(Animation* animation, const std::string& clipName, float time, flo
     state->SetTime(time);
     state->SetSpeed(speed);
     return animation->Play(state->name());
+}
+
+void ClearSpot(Transform* spot) {
+    if (!spot) return;
+    for (int i = spot->childCount() - 1; i >= 0; --i) {
+        GameObject* standing = spot->GetChild(i)->gameObject();
+        standing->transform()->SetParent(nullptr, true);
+        Object::Destroy(standing);
+    }
+}
+
+void StandAtSpot(Transform* spot, GameObject* object) {
+    if (!spot || !object) return;
+    object->transform()->SetParent(spot, false);
+    object->transform()->SetLocalPosition(Vector3::zero);
+    object->transform()->SetLocalRotation(Quaternion::identity);
+    if (auto* unit = object->GetComponent<AnimalBody>()) unit->Init();
 }
 
 Routine PlayCutSceneClip(Ref<Animation> animation, std::string clipName, Ref<AudioSource> sound, float restBeforeEnd,

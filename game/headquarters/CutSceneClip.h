@@ -13,6 +13,8 @@ namespace bw {
 class Animation;
 class AnimalBody;
 class AudioSource;
+class GameObject;
+class Transform;
 
 // Seconds a cut-scene runs before the skip input is heeded; a skip earlier than this before the
 // clip's end is a real skip.
@@ -26,5 +28,10 @@ Routine PlayCutSceneClip(Ref<Animation> animation, std::string clipName, Ref<Aud
 
 // The clip (time, speed) played from there; false without one.
 bool PoseClip(Animation* animation, const std::string& clipName, float time, float speed);
+
+// Everything standing at the spot goes at once.
+void ClearSpot(Transform* spot);
+// The object stands at the spot, facing as the spot does; a unit loses its movement body.
+void StandAtSpot(Transform* spot, GameObject* object);
 
 }  // namespace bw

@@ -21,6 +21,7 @@ namespace bw {
 class AnimalBody;
 class AnimalHead;
 class ArmyEditingScreen;
+class ExperimentsScreen;
 class Canvas;
 class GameObject;
 class StatisticsPanel;
@@ -65,7 +66,7 @@ public:
     // --- requests (each dropped while menuBusy)
     void OpenMainMenu();
     void OpenEditArmyMenu();
-    void OpenExperimentsMenu() { OpenMenu(menuGUIType::experimentsMenu); }
+    void OpenExperimentsMenu();
     void OpenSPMenu() { OpenMenu(menuGUIType::singleplayerMenu); }
     void OpenMPMenu() { OpenMenu(menuGUIType::multiplayerMenu); }
     void OpenSBMenu() { OpenMenu(menuGUIType::sandboxMenu); }
@@ -112,6 +113,12 @@ public:
 
     // A battle may start from here: the saved deployment holds a unit; otherwise the player is told.
     static bool CheckArmyForBattle();
+
+    // --- the experiments menu's operations, for its buttons (nothing outside that menu)
+    ExperimentsScreen* experiments() const;
+    void NextExperimentItem();
+    void PreviousExperimentItem();
+    void MixSelected();
 
     // --- ordering an animal and the answer about a new one (MenuGuiOrder.cpp)
     static constexpr int32_t kOrderPrice = 50;

@@ -1,10 +1,13 @@
 // Steps shared by the tests that drive the real headquarters scene.
 #pragma once
 
+#include "content/headquarters/HeadquartersScene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "game/battle/CTools.h"
 #include "game/headquarters/MenuGui.h"
+#include "game/persistence/PersistenData.h"
 #include "support/HeadlessWorld.h"
 
 #include <functional>
@@ -24,6 +27,13 @@ inline bool StepUntil(HeadlessWorld& world, const std::function<bool()>& done, f
 // The main menu is open and nothing moves in the menus.
 inline bool InMainMenu() {
     return MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy();
+}
+
+// Loads the headquarters and steps until its main menu is up over the garage's army, the save read.
+inline bool LoadHeadquarters(HeadlessWorld& world) {
+    if (!SceneManager::LoadScene(headquarters::kMenuScene)) return false;
+    return StepUntil(
+        world, [] { return InMainMenu() && !CTools::deployedAnimals.empty() && PersistenData::gameData.has_value(); }, 20.0f);
 }
 
 // The message feed holds the text in the colour.

@@ -43,9 +43,7 @@ protected:
     void SetUp() override { Boot(); }
 
     void Boot() {
-        ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-        ASSERT_TRUE(StepUntil(
-            [] { return InMainMenu() && !CTools::deployedAnimals.empty() && PersistenData::gameData.has_value(); }, 20.0f));
+        ASSERT_TRUE(test::LoadHeadquarters(world));
         gui = MenuGui::instance();
         ASSERT_NE(gui, nullptr);
     }
