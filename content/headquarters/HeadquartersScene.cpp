@@ -142,7 +142,7 @@ MainMenuCamera* BuildCamera(const Garage& garage) {
     garage.mixMachine->camPos2 = camera->mixMachineCamPos2;
     garage.mixMachine->camPosFinal = camera->mixMachineCamPosFinal;
     camera->animalBoxCameraPos =
-        Viewpoint("cameraPos", garage.animalBox->transform(), Vector3(-3.0f, 5.5f, -9.5f), Vector3(0.0f, 1.2f, 0.0f));
+        Viewpoint("cameraPos", garage.animalBox->transform(), Vector3(-2.0f, 3.6f, -6.2f), Vector3(0.6f, 0.9f, 0.0f));
     garage.animalBox->cameraPos = camera->animalBoxCameraPos;
     return camera;
 }
@@ -550,10 +550,7 @@ FusionItem* BuildFusionRowTemplate() {
     colours.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
     colours.disabledColor = Color(0.75f, 0.75f, 0.75f, 0.6f);
     button->SetColors(colours);
-    button->onClick.AddListener([item = Ref<FusionItem>(item)] {
-        if (item) item->pressButton();
-    });
-    item->button = button;
+    item->button = button;  // each row listens to its own button once made
     Text* name = AddLabel(ui::Element("Name", row->transform(), Placement::At(kLeftMiddle, Vector2(60.0f, 0.0f), Vector2(224.0f, 44.0f),
                                                                             Vector2(0.0f, 0.5f))),
                           15, kRowInk, TextAnchor::MiddleLeft, true);

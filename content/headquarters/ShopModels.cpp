@@ -42,8 +42,8 @@ Transform* Hinge(const std::string& name, Transform* parent, Vector3 at) {
     return hinge;
 }
 
-constexpr float kBoxHalf = 1.6f;   // half the parcel's width
-constexpr float kBoxHeight = 2.8f;
+constexpr float kBoxHalf = 1.1f;   // half the parcel's width
+constexpr float kBoxHeight = 1.9f;
 constexpr float kBoard = 0.14f;     // the cardboard's thickness
 
 struct Side {
@@ -54,7 +54,7 @@ struct Side {
 };
 
 // The box opens over 4.5 s: it lands with a squash (0-0.7 s), shakes (0.8-1.4 s), the lid flies
-// open (1.5-2.0 s), the sides fall outwards one after another (2.1-2.6 s), and it rests open.
+// off (1.5-2.2 s), the sides fall outwards one after another (2.1-2.6 s), and it rests open.
 std::shared_ptr<AnimationClip> BoxClip(const Side (&sides)[4]) {
     auto clip = std::make_shared<AnimationClip>("animalBox_open");
     clip->SetWrapMode(WrapMode::ClampForever);
@@ -67,12 +67,21 @@ std::shared_ptr<AnimationClip> BoxClip(const Side (&sides)[4]) {
     const float shake[] = {0.0f, 5.0f, -5.0f, 4.0f, -3.0f, 0.0f};
     for (int i = 0; i < 6; ++i) clip->AddEulerKey("parcel", 0.8f + 0.12f * static_cast<float>(i), Vector3(0.0f, 0.0f, shake[i]));
     clip->AddEulerKey("parcel", 4.5f, Vector3::zero);
-    clip->AddEulerKey("parcel/lidHinge", 0.0f, Vector3::zero);
-    clip->AddEulerKey("parcel/lidHinge", 1.5f, Vector3::zero);
-    clip->AddEulerKey("parcel/lidHinge", 1.8f, Vector3(125.0f, 0.0f, 0.0f));
-    clip->AddEulerKey("parcel/lidHinge", 1.95f, Vector3(105.0f, 0.0f, 0.0f));
-    clip->AddEulerKey("parcel/lidHinge", 2.05f, Vector3(112.0f, 0.0f, 0.0f));
-    clip->AddEulerKey("parcel/lidHinge", 4.5f, Vector3(112.0f, 0.0f, 0.0f));
+    // The lid pops off, tumbling up and away over the back, and is gone.
+    const std::string lid = "parcel/lidHinge";
+    const Vector3 shut(0.0f, kBoxHeight, kBoxHalf);
+    clip->AddPositionKey(lid, 0.0f, shut);
+    clip->AddPositionKey(lid, 1.5f, shut);
+    clip->AddPositionKey(lid, 1.8f, shut + Vector3(0.0f, 2.6f, 0.8f));
+    clip->AddPositionKey(lid, 2.1f, shut + Vector3(0.0f, 3.6f, 2.6f));
+    clip->AddPositionKey(lid, 4.5f, shut + Vector3(0.0f, 3.6f, 2.6f));
+    for (int i = 0; i <= 4; ++i)
+        clip->AddEulerKey(lid, 1.5f + 0.15f * static_cast<float>(i), Vector3(70.0f * static_cast<float>(i), 0.0f, 0.0f));
+    clip->AddEulerKey(lid, 4.5f, Vector3(280.0f, 0.0f, 0.0f));
+    clip->AddScaleKey(lid, 0.0f, Vector3::one);
+    clip->AddScaleKey(lid, 1.95f, Vector3::one);
+    clip->AddScaleKey(lid, 2.2f, Vector3::one * 0.01f);
+    clip->AddScaleKey(lid, 4.5f, Vector3::one * 0.01f);
     for (int i = 0; i < 4; ++i) {
         const std::string path = std::string("parcel/") + sides[i].name;
         const float start = 2.1f + 0.08f * static_cast<float>(i);

@@ -19,7 +19,7 @@ namespace bw::headquarters {
 // A primitive under `parent` at `at` (parent's frame), scaled, in one flat colour.
 GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shape, Vector3 at, Vector3 scale, Color colour);
 
-// The delivery box at `at`: a parcel that lands, shakes, flings its lid up and lets its four walls
+// The delivery box at `at`: a parcel that lands, shakes, pops its lid off and lets its four walls
 // fall open round the animal standing inside.
 AnimalBox* BuildAnimalBox(Vector3 at);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
@@ -142,6 +143,10 @@ Routine ExperimentsScreen::FillFusionListRoutine() {
             Object::Destroy(row->gameObject());
             continue;
         }
+        if (row->button)
+            row->button->onClick.AddListener([r = Ref<FusionItem>(row)] {
+                if (r) r->pressButton();
+            });
         if (MixMachine::IsInMachine(body)) row->SetUnavailable();
         rows_.emplace_back(row);
         fusionScrollView->SetSizeDelta(

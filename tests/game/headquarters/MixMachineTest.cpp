@@ -68,10 +68,11 @@ protected:
             if (row && row->IsSpecies(species)) return row.get();
         return nullptr;
     }
+    // Clicks the species' row.
     void Pick(animalName species) {
         FusionItem* row = RowOf(species);
         ASSERT_NE(row, nullptr) << Language::GetAnimalName(species);
-        row->pressButton();
+        row->button->Press();
         Settle();
     }
     static AnimalBuyMixStateType CameraState() { return MainMenuCamera::instance()->state; }
@@ -97,6 +98,7 @@ TEST_F(MixMachineMenu, TheStagesListThePureAnimalsWithCountsAndGreyWhatStandsInT
     EXPECT_TRUE(RowOf(animalName::seagull)->available());
 
     Pick(animalName::crow);
+    ASSERT_NE(MixMachine::GetAnimalBody1(), nullptr) << "the row's own click";
     EXPECT_EQ(MixMachine::GetAnimalBody1()->animal, animalName::crow);
     ASSERT_EQ(machine->placeAnimal_1->childCount(), 1);
     const auto* standing = machine->placeAnimal_1->GetChild(0)->GetComponent<AnimalBody>();
@@ -113,12 +115,14 @@ TEST_F(MixMachineMenu, TheStagesListThePureAnimalsWithCountsAndGreyWhatStandsInT
     EXPECT_FALSE(crow->button->interactable());
     EXPECT_NEAR(crow->text()->color().a, 0.5f, 1e-3f);
     EXPECT_NEAR(crow->image()->color().a, 0.5f, 1e-3f);
+    crow->button->Press();
     crow->pressButton();
     Settle();
     EXPECT_EQ(MixMachine::GetAnimalBody(), nullptr) << "a greyed row is not chosen";
     EXPECT_TRUE(RowOf(animalName::seagull)->available());
 
     Pick(animalName::seagull);
+    ASSERT_NE(MixMachine::GetAnimalBody(), nullptr);
     EXPECT_EQ(MixMachine::GetAnimalBody()->animal, animalName::seagull);
     EXPECT_EQ(screen->stage, AnimalBuyMixStateType::mixMachineOutput);
     EXPECT_TRUE(screen->fusion->gameObject()->activeSelf());
