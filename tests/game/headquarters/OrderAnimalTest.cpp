@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
@@ -209,6 +210,34 @@ TEST_F(OrderAnimal, TheDeliveryBoxOpensRoundTheAnimalAndASkipSoundsOnlyWhenEarly
         EXPECT_EQ(box->output_animal_pos->childCount(), 0);
         EXPECT_EQ(MainMenuCamera::instance()->state, AnimalBuyMixStateType::garage);
     }
+}
+
+// Holding the mouse over the new animal to skip the box neither picks it up nor drags it into the
+// garage: only units placed in the garage are dragged.
+TEST_F(OrderAnimal, HoldingTheMouseOverTheDeliveredAnimalLeavesItInTheBox) {
+    ScriptedInput& input = InputSystem::Get().UseScripted();
+    SetBalance(100);
+    gui->OpenConfiurmBuyAnimal();
+    world.StepFrames(20);
+    gui->ConfirmBuyRandomAnimal();
+    AnimalBox* box = AnimalBox::instance();
+    ASSERT_TRUE(StepUntil([&] { return box->model()->activeSelf(); }, 5.0f));
+    world.StepFrames(60);  // the camera settles on the box
+    ASSERT_EQ(box->output_animal_pos->childCount(), 1);
+    Transform* unit = box->output_animal_pos->GetChild(0);
+    const Vector3 onScreen = Camera::main()->WorldToScreenPoint(unit->position() + Vector3(0.0f, 0.4f, 0.0f));
+    input.MoveMouse(Vector2(onScreen.x, onScreen.y));
+    world.StepFrames(2);
+    input.PressMouseButton(0);
+    for (int i = 0; i < 20; ++i) {
+        input.MoveMouse(Vector2(onScreen.x - 40.0f * static_cast<float>(i), onScreen.y - 10.0f * static_cast<float>(i)));
+        world.Step(kDt);
+    }
+    EXPECT_EQ(unit->parent(), box->output_animal_pos.get());
+    EXPECT_LT(unit->localPosition().magnitude(), 1e-3f) << "still standing in the box";
+    input.ReleaseMouseButton(0);
+    ASSERT_TRUE(StepUntil(Asked, 20.0f));
+    Answer(&MenuGui::StatisticMenuKeep);
 }
 
 // Selling needs at least 4 owned copies besides the new one: below that the question stays open.
