@@ -241,5 +241,25 @@ TEST_F(MixMachineMenu, AKeptMixUsesUpTheParentsTakesThemOutOfTheArmyAndIsSavedAt
     EXPECT_EQ(PersistenData::ReadSavedSettings().deployedArmy.size(), deployed - 2);
 }
 
+// Mixing the last two animals owned empties the garage for the moment; it does not treat the player
+// as a newcomer and grant a first army.
+TEST_F(MixMachineMenu, MixingTheLastTwoAnimalsGrantsNoFirstArmy) {
+    PersistenData::myAnimals.clear();
+    PersistenData::AddAnimalData(Id(animalName::crow), Id(animalName::crow));
+    PersistenData::AddAnimalData(Id(animalName::seagull), Id(animalName::seagull));
+    OpenExperiments();
+    Pick(animalName::crow);
+    Pick(animalName::seagull);
+    PersistenData::gameData->SP = 40;
+    gui->MixSelected();
+    ASSERT_TRUE(StepUntil(Asked, 20.0f));
+    EXPECT_TRUE(CTools::deployedAnimals.empty()) << "nothing owned is left to stand in the garage";
+    EXPECT_TRUE(PersistenData::myAnimals.empty());
+    gui->StatisticMenuKeep();
+    ASSERT_TRUE(StepUntil(InMainMenu, 20.0f));
+    ASSERT_EQ(PersistenData::myAnimals.size(), 1u) << "only the new animal";
+    EXPECT_EQ(PersistenData::myAnimals.front()._count, 1);
+}
+
 }  // namespace
 }  // namespace bw
