@@ -26,6 +26,12 @@ std::shared_ptr<AudioClip> ClickBackward();
 std::shared_ptr<AudioClip> WinSound();
 std::shared_ptr<AudioClip> LoseSound();
 std::shared_ptr<AudioClip> KillShotSound();
+// A cut-scene cut short: a quick falling swish.
+std::shared_ptr<AudioClip> SkipCutsceneSound();
+// The delivery box: a thump as it lands, the creak of the lid, the walls falling open, a chime.
+std::shared_ptr<AudioClip> DeliveryBoxSound();
+// The Mix Machine at work: a motor hum rising, bubbling, a hiss of steam and a bell at the end.
+std::shared_ptr<AudioClip> MixMachineSound();
 
 // Gives the session controller its authored sounds (the result sounds and the like).
 void ConfigureController(CTools& controller);

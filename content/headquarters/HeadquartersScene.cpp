@@ -1,5 +1,6 @@
 #include "content/headquarters/HeadquartersScene.h"
 
+#include "content/headquarters/ShopModels.h"
 #include "content/scenes/SessionObjects.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,11 @@
 #include "game/deployment/AnimalPlacerGarage.h"
 #include "game/deployment/ChooseFirstArmy.h"
 #include "game/deployment/WeightMeter.h"
+#include "game/headquarters/AnimalBox.h"
 #include "game/headquarters/AnimalScrollViewItem.h"
+#include "game/headquarters/ExperimentsScreen.h"
+#include "game/headquarters/FusionItem.h"
+#include "game/headquarters/MixMachine.h"
 #include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/BackButton.h"
 #include "game/headquarters/MainMenuCamera.h"
@@ -60,20 +65,9 @@ const Color kRed(0.70f, 0.20f, 0.18f, 1.0f);
 
 // ---------------------------------------------------------------- the garage
 
-GameObject* Block(const std::string& name, Transform* parent, PrimitiveType shape, Vector3 at, Vector3 scale,
-                  Color colour) {
-    GameObject* block = Primitives::Create(shape, name);
-    block->transform()->SetParent(parent, false);
-    block->transform()->SetLocalPosition(at);
-    block->transform()->SetLocalScale(scale);
-    if (auto* renderer = block->GetComponent<MeshRenderer>())
-        renderer->SetSharedMaterial(std::make_shared<Material>(name, colour));
-    return block;
-}
-
 struct Garage {
-    Transform* mixMachine;
-    Transform* animalBox;
+    MixMachine* mixMachine;
+    AnimalBox* animalBox;
     AnimalPlacerGarage* placer;
 };
 
@@ -104,25 +98,12 @@ Garage BuildGarage() {
     Block("edgeLeft", box->transform(), PrimitiveType::Box, Vector3(-x, 0.01f, 0.0f), Vector3(0.3f, 0.02f, 2.0f * z), paint);
     Block("edgeRight", box->transform(), PrimitiveType::Box, Vector3(x, 0.01f, 0.0f), Vector3(0.3f, 0.02f, 2.0f * z), paint);
 
-    // Idle until buying and mixing come in: present where the camera's stages will look.
-    GameObject* mixMachine = GameObject::Create("mixMachine");
-    mixMachine->transform()->SetPosition(Vector3(-19.0f, 0.0f, 8.0f));
-    Block("base", mixMachine->transform(), PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(5.0f, 3.0f, 4.0f),
-          Color(0.30f, 0.34f, 0.40f));
-    Block("tank", mixMachine->transform(), PrimitiveType::Cylinder, Vector3(0.0f, 4.5f, 0.0f), Vector3(2.6f, 1.5f, 2.6f),
-          Color(0.36f, 0.78f, 0.72f));
-    GameObject* output = GameObject::Create("mixMachine_output");
-    output->transform()->SetParent(mixMachine->transform(), false);
-    output->transform()->SetLocalPosition(Vector3(4.0f, 0.0f, -2.0f));
-
-    GameObject* animalBox = GameObject::Create("animalBox");
-    animalBox->transform()->SetPosition(Vector3(19.0f, 0.0f, 8.0f));
-    Block("crate", animalBox->transform(), PrimitiveType::Box, Vector3(0.0f, 1.5f, 0.0f), Vector3(3.0f, 3.0f, 3.0f),
-          Color(0.62f, 0.44f, 0.24f));
+    MixMachine* mixMachine = BuildMixMachine(Vector3(-19.0f, 0.0f, 8.0f));
+    AnimalBox* animalBox = BuildAnimalBox(Vector3(19.0f, 0.0f, 8.0f));
 
     GameObject* placer = GameObject::Create("AnimalPlacerGarage");
     auto* placement = placer->AddComponent<AnimalPlacerGarage>();
-    return Garage{mixMachine->transform(), animalBox->transform(), placement};
+    return Garage{mixMachine, animalBox, placement};
 }
 
 // A camera spot under `parent`, at `at` (parent's frame) looking at `target` (parent's frame).
@@ -153,11 +134,16 @@ MainMenuCamera* BuildCamera(const Garage& garage) {
     cameraObject->transform()->SetPositionAndRotation(camPos->transform()->position(), camPos->transform()->rotation());
     auto* camera = cameraObject->AddComponent<MainMenuCamera>();
     camera->camPos = camPos->transform();
-    camera->mixMachineCamPos1 = Viewpoint("camPos1", garage.mixMachine, Vector3(-5.0f, 6.0f, -10.0f), Vector3(-1.0f, 3.0f, 0.0f));
-    camera->mixMachineCamPos2 = Viewpoint("camPos2", garage.mixMachine, Vector3(5.0f, 6.0f, -10.0f), Vector3(1.0f, 3.0f, 0.0f));
-    camera->mixMachineCamPosFinal =
-        Viewpoint("camPosFinal", garage.mixMachine, Vector3(9.0f, 4.0f, -9.0f), Vector3(4.0f, 1.0f, -2.0f));
-    camera->animalBoxCameraPos = Viewpoint("cameraPos", garage.animalBox, Vector3(-4.0f, 5.0f, -9.0f), Vector3(0.0f, 1.5f, 0.0f));
+    Transform* machine = garage.mixMachine->transform();
+    camera->mixMachineCamPos1 = Viewpoint("camPos1", machine, Vector3(-8.5f, 4.8f, -8.5f), Vector3(-3.6f, 1.4f, -1.6f));
+    camera->mixMachineCamPos2 = Viewpoint("camPos2", machine, Vector3(8.5f, 4.8f, -8.5f), Vector3(3.6f, 1.4f, -1.6f));
+    camera->mixMachineCamPosFinal = Viewpoint("camPosFinal", machine, Vector3(0.0f, 5.0f, -13.5f), Vector3(0.0f, 2.4f, -3.0f));
+    garage.mixMachine->camPos1 = camera->mixMachineCamPos1;
+    garage.mixMachine->camPos2 = camera->mixMachineCamPos2;
+    garage.mixMachine->camPosFinal = camera->mixMachineCamPosFinal;
+    camera->animalBoxCameraPos =
+        Viewpoint("cameraPos", garage.animalBox->transform(), Vector3(-2.0f, 3.6f, -6.2f), Vector3(0.6f, 0.9f, 0.0f));
+    garage.animalBox->cameraPos = camera->animalBoxCameraPos;
     return camera;
 }
 
@@ -255,15 +241,12 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     };
     for (const Row& row : {Row{"editArmy", "editarmy", -240.0f, kBrown, &MenuGui::OpenEditArmyMenu},
                            Row{"experiment", "experiments", -20.0f, kBrown, &MenuGui::OpenExperimentsMenu},
-                           Row{"orderAnimal", "orderanimal", 200.0f, kBrown, nullptr}}) {
+                           Row{"orderAnimal", "orderanimal", 200.0f, kBrown, &MenuGui::OpenConfiurmBuyAnimal}}) {
         Button* button = MenuButton(row.name, p, Placement::At(kBottom, Vector2(row.x, -300.0f), Vector2(214.0f, 64.0f)),
                                     row.key, row.colour, 17);
-        if (row.open)
-            button->onClick.AddListener([g = Ref<MenuGui>(&gui), open = row.open] {
-                if (g) (g.get()->*open)();
-            });
-        else
-            button->SetInteractable(false);  // buying animals comes with the shop
+        button->onClick.AddListener([g = Ref<MenuGui>(&gui), open = row.open] {
+            if (g) (g.get()->*open)();
+        });
         add(button->gameObject());
     }
 
@@ -308,6 +291,25 @@ GameObject* BuildFirstArmyChooser() {
     }
     chooser->AddComponent<ChooseFirstArmy>();
     return chooser;
+}
+
+// A list's view on `viewport` (tinted, masked) and the rows' parent along its top, `height` tall;
+// the view is the part on screen, where keyboard and gamepad look for the rows.
+RectTransform* ScrollContent(GameObject* viewport, Color tint, float height) {
+    AddPanel(viewport, tint, 14);
+    viewport->AddComponent<RectMask2D>();
+    RectTransform* content = RectTransform::Of(LiveElement("Content", viewport->transform(), Placement::Fill()));
+    content->SetAnchorMin(Vector2(0.0f, 1.0f));
+    content->SetAnchorMax(Vector2(1.0f, 1.0f));
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(Vector2::zero);
+    content->SetSizeDelta(Vector2(0.0f, height));
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30.0f);
+    return content;
 }
 
 // One inventory row: white face (dark red while too heavy), icons at the left, name and count.
@@ -399,8 +401,10 @@ void BuildStatistics(MenuGui& gui, Transform* root) {
         if (g) g->PlaceSelectedAnimal();
     });
     panel->add1 = add1;
-    // Keeping a new animal comes with the shop.
     Button* add2 = MenuButton("add2", p, Placement::At(kBottom, Vector2(0.0f, 30.0f), Vector2(204.0f, 44.0f)), "add_to_inventory", kGreen, 16);
+    add2->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->StatisticMenuKeep();
+    });
     add2->gameObject()->SetActive(false);
     panel->add2 = add2;
     gui.statistics = RectTransform::Of(statistics);
@@ -467,21 +471,7 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
     RectTransform::Of(viewport)->SetOffsetMin(Vector2(72.0f, 0.0f));
     RectTransform::Of(viewport)->SetOffsetMax(Vector2(-10.0f, 0.0f));
-    AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
-    viewport->AddComponent<RectMask2D>();
-    GameObject* content = LiveElement("Content", viewport->transform(), Placement::Fill());
-    RectTransform* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchorMin(Vector2(0.0f, 1.0f));
-    contentRect->SetAnchorMax(Vector2(1.0f, 1.0f));
-    contentRect->SetPivot(Vector2(0.5f, 1.0f));
-    contentRect->SetAnchoredPosition(Vector2::zero);
-    contentRect->SetSizeDelta(Vector2(0.0f, 40.0f));
-    // The view is the part on screen, where keyboard and gamepad look for the rows.
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    scroll->SetScrollSensitivity(30.0f);
+    RectTransform* contentRect = ScrollContent(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 40.0f);
     screen->scrollView = RectTransform::Of(list);
     screen->content = contentRect;
     screen->animalScrollViewItem = BuildRowTemplate();
@@ -544,6 +534,85 @@ void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* t
     panel->SetActive(false);  // shut until opened
 }
 
+// ---------------------------------------------------------------- the experiments menu
+
+// One row of the experiments list: its text first, its icon second.
+FusionItem* BuildFusionRowTemplate() {
+    GameObject* row = ui::Element("FusionItem", nullptr, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -33.0f), Vector2(292.0f, 54.0f)));
+    auto* item = row->AddComponent<FusionItem>();
+    Image* face = AddPanel(row, Color::white, 12);
+    face->SetRaycastTarget(true);
+    auto* button = row->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    ColorBlock colours;
+    colours.highlightedColor = Color(0.92f, 0.92f, 0.92f, 1.0f);
+    colours.selectedColor = Color(1.0f, 0.85f, 0.45f, 1.0f);
+    colours.pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    colours.disabledColor = Color(0.75f, 0.75f, 0.75f, 0.6f);
+    button->SetColors(colours);
+    item->button = button;  // each row listens to its own button once made
+    Text* name = AddLabel(ui::Element("Name", row->transform(), Placement::At(kLeftMiddle, Vector2(60.0f, 0.0f), Vector2(224.0f, 44.0f),
+                                                                            Vector2(0.0f, 0.5f))),
+                          15, kRowInk, TextAnchor::MiddleLeft, true);
+    name->SetOutline(false);
+    AddImage(ui::Element("icon", row->transform(), Placement::At(kLeftMiddle, Vector2(30.0f, 0.0f), Vector2(44.0f, 44.0f))), Color::white);
+    return item;
+}
+
+// "experiments": the way back, the two arrows between the stages, the "fusion" panel with the mix
+// button and the "selector" with the list; each rests outside the screen until the menu opens.
+void BuildExperiments(MenuGui& gui, Transform* root) {
+    GameObject* panel = LiveElement("experiments", root, Placement::Fill());
+    auto* screen = panel->AddComponent<ExperimentsScreen>();
+    screen->panel = panel;
+    Transform* p = panel->transform();
+    const Ref<MenuGui> g(&gui);
+
+    GameObject* title = LiveElement("title", p, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -50.0f), Vector2(720.0f, 70.0f)));
+    AddKeyedLabel(title, "experiments", 44, kGold, TextAnchor::MiddleCenter, true);
+
+    Button* back = MenuButton("back", p, Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 45.0f), Vector2(130.0f, 54.0f)), "back",
+                              kInk, 22);
+    back->gameObject()->AddComponent<BackButton>();
+    back->onClick.AddListener([g] {
+        if (g) g->OpenMainMenu();
+    });
+    screen->back = back;
+    screen->backWidget = RectTransform::Of(back->gameObject());
+
+    const auto arrow = [&](const char* name, Vector2 anchor, float x, const char* mark, void (MenuGui::*step)()) {
+        Button* button = MenuButton(name, p, Placement::At(anchor, Vector2(x, 0.0f), Vector2(60.0f, 110.0f)), nullptr, kInk);
+        AddLabel(LiveElement("Text", button->transform(), Placement::Fill()), 40, kGold, TextAnchor::MiddleCenter, true)->SetText(mark);
+        button->onClick.AddListener([g, step] {
+            if (g) (g.get()->*step)();
+        });
+        return RectTransform::Of(button->gameObject());
+    };
+    screen->next = arrow("next", Vector2(1.0f, 0.5f), 35.0f, ">", &MenuGui::NextExperimentItem);
+    screen->previous = arrow("previous", Vector2(0.0f, 0.5f), -35.0f, "<", &MenuGui::PreviousExperimentItem);
+
+    GameObject* fusion = LiveElement("fusion", p, Placement::At(kBottom, Vector2(0.0f, -55.0f), Vector2(300.0f, 56.0f), kBottom));
+    Button* mix = MenuButton("b_fusion", fusion->transform(), Placement::Fill(), "fusion", kGreen, 26);
+    mix->onClick.AddListener([g] {
+        if (g) g->MixSelected();
+    });
+    fusion->SetActive(false);
+    screen->fusion = RectTransform::Of(fusion);
+    screen->focus = screen->next->gameObject();
+
+    GameObject* selector = LiveElement("selector", p, Placement::At(Vector2(1.0f, 0.5f), Vector2(-160.0f, -150.0f), Vector2(306.0f, 410.0f),
+                                                                    Vector2(0.5f, 1.0f)));
+    GameObject* viewport = LiveElement("Viewport", selector->transform(), Placement::Fill());
+    RectTransform* contentRect = ScrollContent(viewport, Color(0.06f, 0.08f, 0.15f, 0.7f), 0.0f);
+    selector->SetActive(false);
+    screen->selector = RectTransform::Of(selector);
+    screen->fusionScrollView = contentRect;
+    screen->fusionScrollViewItem = BuildFusionRowTemplate();
+
+    gui.screens[static_cast<size_t>(menuGUIType::experimentsMenu)] = screen;
+    panel->SetActive(false);  // shut until opened
+}
+
 MenuGui* BuildMenuLayer() {
     GameObject* canvasObject = GameObject::Create("MenuCanvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -560,8 +629,7 @@ MenuGui* BuildMenuLayer() {
     gui->menuCanvas = canvas;
     BuildMainMenu(*gui, root->transform());
     BuildArmyEditing(*gui, root->transform());
-    BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
-    gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
+    BuildExperiments(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
@@ -569,10 +637,24 @@ MenuGui* BuildMenuLayer() {
 
     BuildStatistics(*gui, root->transform());
     GameObject* boxConfirm = LiveElement("boxConfirm", root->transform(),
-                                         Placement::At(kMiddle, Vector2(600.0f, 30.0f), Vector2(460.0f, 200.0f)));
+                                         Placement::At(kMiddle, Vector2(600.0f, 30.0f), Vector2(620.0f, 200.0f)));
     AddPanel(boxConfirm, kInk, 18);
-    MenuButton("no", boxConfirm->transform(), Placement::At(kBottom, Vector2(0.0f, 40.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
+    AddKeyedLabel(LiveElement("question", boxConfirm->transform(),
+                              Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -62.0f), Vector2(590.0f, 90.0f))),
+                  "orderanimal_info", 21, Color::white, TextAnchor::MiddleCenter, true);
+    Button* no = MenuButton("no", boxConfirm->transform(), Placement::At(kBottom, Vector2(-100.0f, 40.0f), Vector2(170.0f, 50.0f)),
+                            "no", kRed, 22);
+    no->onClick.AddListener([g = Ref<MenuGui>(gui)] {
+        if (g) g->DeclineBuyRandomAnimal();
+    });
+    Button* yes = MenuButton("confirm", boxConfirm->transform(),
+                             Placement::At(kBottom, Vector2(100.0f, 40.0f), Vector2(170.0f, 50.0f)), "confirm", kGreen, 22);
+    yes->onClick.AddListener([g = Ref<MenuGui>(gui)] {
+        if (g) g->ConfirmBuyRandomAnimal();
+    });
+    boxConfirm->SetActive(false);
     gui->boxConfirm = RectTransform::Of(boxConfirm);
+    gui->boxConfirmNo = no->gameObject();
     root->SetActive(true);
     return gui;
 }

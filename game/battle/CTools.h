@@ -243,6 +243,7 @@ public:
     std::shared_ptr<AudioClip> menuMusic;  // the headquarters' track
     std::shared_ptr<AudioClip> click_forward;
     std::shared_ptr<AudioClip> click_backward;
+    std::shared_ptr<AudioClip> skip_cutscene;  // a cut-scene cut short; optional
     static inline bool guiState = true;         // the settings menu's overlay switch
     static inline float musicLimiter = 0.7f;    // music slider to music channel
     static inline float musicvolume = 1.0f;     // fade factor of the current track

@@ -18,6 +18,7 @@
 #include "game/deployment/WeightLimit.h"
 #include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/AnimalScrollViewItem.h"
+#include "game/headquarters/ExperimentsScreen.h"
 #include "game/headquarters/BackButton.h"
 #include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/StatisticsPanel.h"
@@ -131,6 +132,13 @@ void MenuGui::OpenEditArmyMenu() {
     OpenMenu(menuGUIType::editArmyMenu);
 }
 
+void MenuGui::OpenExperimentsMenu() {
+    if (menuBusy()) return;
+    CTools::CallHostMethod("ADShowTable");
+    Debug::Log("动物联合");
+    OpenMenu(menuGUIType::experimentsMenu);
+}
+
 void MenuGui::OpenMenu(menuGUIType type) {
     if (menuBusy()) return;
     MenuScreen* screen = ScreenFor(type);
@@ -221,6 +229,19 @@ void MenuGui::StatisticMenuSell() {
 AnimalBody* MenuGui::currentAnimalBody() const {
     const ArmyEditingScreen* editing = armyEditing();
     return editing ? editing->currentAnimalBody() : nullptr;
+}
+
+ExperimentsScreen* MenuGui::experiments() const {
+    return dynamic_cast<ExperimentsScreen*>(ScreenFor(menuGUIType::experimentsMenu));
+}
+void MenuGui::NextExperimentItem() {
+    if (ExperimentsScreen* screen = experiments()) screen->NextExperimentItem();
+}
+void MenuGui::PreviousExperimentItem() {
+    if (ExperimentsScreen* screen = experiments()) screen->PreviousExperimentItem();
+}
+void MenuGui::MixSelected() {
+    if (ExperimentsScreen* screen = experiments()) screen->MixSelected();
 }
 
 Routine MenuGui::SelectAfterDelay(Ref<GameObject> target, float seconds) {

@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace bw {
 
 class AnimalBody;
 class AnimalHead;
 class ArmyEditingScreen;
+class ExperimentsScreen;
 class Canvas;
 class GameObject;
 class StatisticsPanel;
@@ -54,6 +56,7 @@ public:
     Ref<RectTransform> statistics;      // "statistics"
     Ref<StatisticsPanel> statisticsPanel;  // its figures and buttons
     Ref<RectTransform> boxConfirm;      // "boxConfirm"
+    Ref<GameObject> boxConfirmNo;       // "boxConfirm/no", focused when the box comes up
     Ref<GameObject> multiplayerElement; // hidden while a loading runs
 
     // --- run-time
@@ -63,7 +66,7 @@ public:
     // --- requests (each dropped while menuBusy)
     void OpenMainMenu();
     void OpenEditArmyMenu();
-    void OpenExperimentsMenu() { OpenMenu(menuGUIType::experimentsMenu); }
+    void OpenExperimentsMenu();
     void OpenSPMenu() { OpenMenu(menuGUIType::singleplayerMenu); }
     void OpenMPMenu() { OpenMenu(menuGUIType::multiplayerMenu); }
     void OpenSBMenu() { OpenMenu(menuGUIType::sandboxMenu); }
@@ -110,6 +113,36 @@ public:
 
     // A battle may start from here: the saved deployment holds a unit; otherwise the player is told.
     static bool CheckArmyForBattle();
+
+    // --- the experiments menu's operations, for its buttons (nothing outside that menu)
+    ExperimentsScreen* experiments() const;
+    void NextExperimentItem();
+    void PreviousExperimentItem();
+    void MixSelected();
+
+    // --- ordering an animal and the answer about a new one (MenuGuiOrder.cpp)
+    static constexpr int32_t kOrderPrice = 50;
+    static constexpr int32_t kOrderLeast = 5;  // the balance an order needs
+    void OpenConfiurmBuyAnimal();
+    void DeclineBuyRandomAnimal();
+    void ConfirmBuyRandomAnimal();
+    // Delivers the species (the box cut-scene, then the sell-or-keep question); -1 draws one by
+    // rarity and charges for it. Dropped while busy.
+    void ShowGetAnimalUI(int32_t species);
+    Routine GetAnimalRoutine(int32_t species);
+    // The statistics panel shows the new animal until the player keeps or sells it.
+    Routine AskSellOrKeepRoutine(int32_t body, int32_t head, OprationAnimalState state);
+    // What the answer does: a kept animal joins the owned ones, a sold one pays its price; either
+    // way the progress is saved before the routine ends.
+    Routine SettleNewAnimal(int32_t body, int32_t head);
+    // The statistics panel's keep button (nothing during army editing).
+    void StatisticMenuKeep();
+    // Each species weighs 6 - its rarity; the first species whose running sum of weights exceeds
+    // `r` (0 <= r < TotalWeight) is drawn; -1 when r lies outside.
+    static int32_t TotalWeight(const std::vector<int32_t>& rarities);
+    static int32_t PickByWeight(const std::vector<int32_t>& rarities, int32_t r);
+    // The catalogue's species drawn so, with the total weight logged.
+    static int32_t DrawRandomSpecies();
 
     // --- the progress screen, an overlay that leaves the menu state alone
     void OpenProgressesMenu();

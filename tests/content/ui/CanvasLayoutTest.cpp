@@ -6,6 +6,7 @@
 #include "content/ui/CanvasResource.h"
 #include "content/ui/StartScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -30,6 +31,8 @@
 #include "game/deployment/WeightMeter.h"
 #include "game/headquarters/AnimalScrollViewItem.h"
 #include "game/headquarters/ArmyEditingScreen.h"
+#include "game/headquarters/ExperimentsScreen.h"
+#include "game/headquarters/FusionItem.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/StatisticsPanel.h"
 #include "game/headquarters/ProgressMenu.h"
@@ -163,6 +166,11 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
     army->removeBox->SetAnchoredPosition(Vector2(0.0f, 80.0f));
     WeightMeter* meter = menus->GetComponentInChildren<WeightMeter>(true);
     ASSERT_NE(meter, nullptr);
+    // A row of the experiments list, with the longest species name and a two-figure count.
+    ExperimentsScreen* experiments = gui->experiments();
+    ASSERT_NE(experiments, nullptr);
+    FusionItem* fusionRow = Instantiate(experiments->fusionScrollViewItem.get(), experiments->fusionScrollView->transform());
+    ASSERT_NE(fusionRow, nullptr);
     // The longest animal name of the language, as a row, the statistics and the remove box show it.
     const auto longestAnimal = [](const Text* label) {
         std::pair<int, int> longest{0, 0};
@@ -185,6 +193,15 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
         const auto [rBody, rHead] = longestAnimal(army->removeText.get());
         army->removeText->SetText(Language::GetRemoveFromArmyString(
             CTools::GetNewName(static_cast<animalName>(rBody), static_cast<animalName>(rHead))));
+        std::string longestRow;
+        for (int species = 0; species < 35; ++species) {
+            const std::string text = Language::GetAnimalName(static_cast<animalName>(species)) + " [99]";
+            const Text* label = fusionRow->text();
+            if (FontAtlas::Shared().TextSize(text, label->fontSize(), nullptr, label->fontStyle()).x >
+                FontAtlas::Shared().TextSize(longestRow, label->fontSize(), nullptr, label->fontStyle()).x)
+                longestRow = text;
+        }
+        fusionRow->text()->SetText(longestRow);
         meter->RefreshWeight();
         meter->text->SetText("9999/500kg");
         meter->lifeText->gameObject()->SetActive(true);
@@ -249,6 +266,19 @@ protected:
         return true;
     }
     void DrawVictoryAndLoading(const ScreenSize& screen);
+    // A 16:9 window drawing the 3D scene too, the headquarters loaded up to its main menu, in English
+    // with every species name ready; null when either fails.
+    MenuGui* OpenHeadquartersInEnglish() {
+        if (!Open(1280, 720)) return nullptr;
+        RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
+        if (!SceneManager::LoadScene("menu")) return nullptr;
+        for (int i = 0; i < 900 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy());
+             ++i)
+            world.Step();
+        Language::currentlanguage(LanguageType::english);
+        for (int body = 0; body < 35; ++body) FontAtlas::Shared().AddGlyphs(Language::GetAnimalName(static_cast<animalName>(body)));
+        return MenuGui::instance();
+    }
     // A few frames (the glyphs of a new text arrive with the next atlas build), then the last one.
     std::vector<uint8_t> Shot(const std::string& name) {
         std::vector<uint8_t> rgba;
@@ -376,6 +406,62 @@ TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChi
         gui->CheckArmyAndOpenMainMenu();
         for (int i = 0; i < 300 && !(MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i) world.Step();
     }
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// Pixels of the picture near the colour (each component within `within` of 0-255).
+int CountNear(const std::vector<uint8_t>& rgba, Rgb colour, int within) {
+    int count = 0;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (std::abs(rgba[i] - colour.r) <= within && std::abs(rgba[i + 1] - colour.g) <= within &&
+            std::abs(rgba[i + 2] - colour.b) <= within)
+            ++count;
+    return count;
+}
+
+// An order as the player sees it: the delivery box open round the new animal, the statistics panel
+// asking whether to keep it.
+TEST_F(CanvasPictureTest, TheDeliveryBoxDrawsOpenRoundTheNewAnimalWithTheQuestion) {
+    MenuGui* gui = OpenHeadquartersInEnglish();
+    ASSERT_NE(gui, nullptr) << "no OpenGL 3.3 context offscreen, or no headquarters";
+    PersistenData::gameData->SP = 120;
+    gui->OpenConfiurmBuyAnimal();
+    for (int i = 0; i < 30; ++i) world.Step();
+    gui->ConfirmBuyRandomAnimal();
+    for (int i = 0; i < 900 && !(Menus()._sellKeepState == SellKeepState::waiting && gui->statisticsOpen); ++i) world.Step();
+    for (int i = 0; i < 40; ++i) world.Step();
+    const std::vector<uint8_t> picture = Shot("delivery");
+    EXPECT_GT(CountNear(picture, Rgb{183, 132, 76}, 45), 3000) << "the cardboard of the open box";
+    const Rect panel = RectTransform::Of(gui->statistics->gameObject())->screenRect();
+    const Rgb ink = Pixel(picture, panel.x + 6.0f, panel.center().y);
+    EXPECT_LT(ink.r + ink.g + ink.b, 180) << "the statistics panel asks";
+    gui->StatisticMenuKeep();
+    for (int i = 0; i < 300 && !(MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i) world.Step();
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// The Mix Machine ready to mix: an animal on each input pad, the output shut, the fusion button up.
+TEST_F(CanvasPictureTest, TheMixMachineDrawsWithAnAnimalOnEachPadAndTheFusionButton) {
+    MenuGui* gui = OpenHeadquartersInEnglish();
+    ASSERT_NE(gui, nullptr) << "no OpenGL 3.3 context offscreen, or no headquarters";
+    gui->OpenExperimentsMenu();
+    ExperimentsScreen* screen = gui->experiments();
+    const auto pick = [&](animalName species) {
+        for (int i = 0; i < 120; ++i) world.Step();
+        for (const Ref<FusionItem>& row : screen->rows())
+            if (row && row->IsSpecies(species)) row->pressButton();
+    };
+    pick(animalName::crow);
+    pick(animalName::seagull);
+    for (int i = 0; i < 120; ++i) world.Step();
+    ASSERT_EQ(screen->stage, AnimalBuyMixStateType::mixMachineOutput);
+    const std::vector<uint8_t> picture = Shot("mix_machine");
+    EXPECT_GT(CountNear(picture, Rgb{64, 140, 242}, 50), 1500) << "the blue input pads";
+    const Rect button = RectTransform::Of(screen->fusion->gameObject())->screenRect();
+    const Rgb face = Pixel(picture, button.x + 10.0f, button.center().y);
+    EXPECT_GT(face.g, face.r + 40) << "the green fusion button";
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }
