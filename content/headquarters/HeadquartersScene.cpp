@@ -1,5 +1,6 @@
 #include "content/headquarters/HeadquartersScene.h"
 
+#include "content/missions/CampaignMissions.h"
 #include "content/scenes/SessionObjects.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,8 @@
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/MoneyIconCounter.h"
 #include "game/headquarters/SpeciesIcons.h"
+#include "game/modes/LevelStarter.h"
+#include "game/modes/LevelStarterRandom.h"
 
 #include <memory>
 #include <string>
@@ -292,6 +295,24 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
 const Color kRowInk(0.10f, 0.11f, 0.16f, 1.0f);
 const Vector2 kLeftMiddle(0.0f, 0.5f);
 
+// A clipped view's "Content", pinned to its top and `height` tall, scrolled up and down by drag
+// or wheel and stopping at its ends.
+RectTransform* VerticalScrollContent(GameObject* viewport, float height) {
+    viewport->AddComponent<RectMask2D>();
+    RectTransform* content = RectTransform::Of(LiveElement("Content", viewport->transform(), Placement::Fill()));
+    content->SetAnchorMin(Vector2(0.0f, 1.0f));
+    content->SetAnchorMax(Vector2(1.0f, 1.0f));
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(Vector2::zero);
+    content->SetSizeDelta(Vector2(0.0f, height));
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30.0f);
+    return content;
+}
+
 // The first-army chooser: its frame (first child) holds the welcome and four buttons (children 1-4).
 GameObject* BuildFirstArmyChooser() {
     GameObject* chooser = GameObject::CreateTemplate("chooseFirstArmy");
@@ -468,20 +489,8 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     RectTransform::Of(viewport)->SetOffsetMin(Vector2(72.0f, 0.0f));
     RectTransform::Of(viewport)->SetOffsetMax(Vector2(-10.0f, 0.0f));
     AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
-    viewport->AddComponent<RectMask2D>();
-    GameObject* content = LiveElement("Content", viewport->transform(), Placement::Fill());
-    RectTransform* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchorMin(Vector2(0.0f, 1.0f));
-    contentRect->SetAnchorMax(Vector2(1.0f, 1.0f));
-    contentRect->SetPivot(Vector2(0.5f, 1.0f));
-    contentRect->SetAnchoredPosition(Vector2::zero);
-    contentRect->SetSizeDelta(Vector2(0.0f, 40.0f));
     // The view is the part on screen, where keyboard and gamepad look for the rows.
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    scroll->SetScrollSensitivity(30.0f);
+    RectTransform* contentRect = VerticalScrollContent(viewport, 40.0f);
     screen->scrollView = RectTransform::Of(list);
     screen->content = contentRect;
     screen->animalScrollViewItem = BuildRowTemplate();
@@ -519,8 +528,13 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     panel->SetActive(false);  // shut until opened
 }
 
-// A menu whose contents come later: its title and the way back, sliding in as army editing's do.
-void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
+// Centred on its point: the selection keeper measures a control from its middle, and would find a
+// left-pinned one off the screen and move the focus away.
+const Vector2 kSubmenuBackHidden(-115.0f, 60.0f);
+const Vector2 kSubmenuBackShown(125.0f, 60.0f);
+
+// A menu's panel with its title and the way back, sliding in as army editing's do.
+MenuScreen* BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
     GameObject* panel = LiveElement(name, root, Placement::Fill());
     auto* screen = panel->AddComponent<MenuScreen>();
     screen->type = type;
@@ -531,17 +545,79 @@ void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* t
     screen->slides.push_back({RectTransform::Of(title), Vector2(0.0f, 60.0f), Vector2(0.0f, -70.0f), 0.25f});
 
     Button* back = MenuButton("back", panel->transform(),
-                              Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 60.0f), Vector2(170.0f, 56.0f), Vector2(0.0f, 0.5f)),
-                              "back", kInk, 24);
+                              Placement::At(Vector2(0.0f, 0.0f), kSubmenuBackHidden, Vector2(170.0f, 56.0f)), "back", kInk, 24);
     back->gameObject()->AddComponent<BackButton>();
     back->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
         if (g) g->OpenMainMenu();
     });
     screen->back = back;
     screen->focus = back->gameObject();
-    screen->slides.push_back({RectTransform::Of(back->gameObject()), Vector2(-200.0f, 60.0f), Vector2(40.0f, 60.0f), 0.25f});
+    screen->slides.push_back({RectTransform::Of(back->gameObject()), kSubmenuBackHidden, kSubmenuBackShown, 0.25f});
     gui.screens[static_cast<size_t>(type)] = screen;
     panel->SetActive(false);  // shut until opened
+    return screen;
+}
+
+// ---------------------------------------------------------------- the singleplayer menu
+
+// The campaign's cards, eight a row, fit the view on every screen from 16:9 up, so keyboard and
+// gamepad reach each one without scrolling; the view still scrolls by drag or wheel.
+constexpr int kMissionColumns = 8;
+const Vector2 kMissionCard(122.0f, 114.0f);
+const Vector2 kMissionStep(126.0f, 122.0f);
+const Vector2 kRandomMissionShown(130.0f, -15.0f);
+const Vector2 kRandomMissionHidden(-130.0f, -15.0f);
+const Vector2 kMissionListShown(0.0f, -15.0f);
+const Vector2 kMissionListHidden(1700.0f, -15.0f);
+
+// A mission card: the starter on a button, with the "Text" and "info" it fills in when shown.
+template <class Starter>
+Starter* MissionCard(const std::string& name, Transform* parent, const Placement& placement, Color colour, int titleSize,
+                     int infoSize) {
+    Button* button = MenuButton(name, parent, placement, nullptr, colour);
+    Transform* card = button->transform();
+    const float height = placement.size.y;
+    AddLabel(LiveElement("Text", card, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -height * 0.18f),
+                                                     Vector2(placement.size.x - 8.0f, height * 0.3f))),
+             titleSize, kGold, TextAnchor::MiddleCenter, true);
+    AddLabel(LiveElement("info", card, Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, height * 0.34f),
+                                                     Vector2(placement.size.x - 4.0f, height * 0.62f))),
+             infoSize, Color::white, TextAnchor::MiddleCenter);
+    auto* starter = button->gameObject()->AddComponent<Starter>();
+    button->onClick.AddListener([s = Ref<Starter>(starter)] {
+        if (s) s->PressButton();
+    });
+    return starter;
+}
+
+// "Singleplayer": the random mission on the left, the campaign's days in "Scroll" beside it.
+void BuildSingleplayer(MenuGui& gui, Transform* root) {
+    MenuScreen* screen = BuildSubmenu(gui, root, "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
+    Transform* p = screen->panel->transform();
+
+    auto* random = MissionCard<LevelStarterRandom>(
+        "randomMission", p, Placement::At(kLeftMiddle, kRandomMissionHidden, Vector2(200.0f, 240.0f)), kBlue, 22, 16);
+    random->levelIndex = 1;  // open from the first day
+    screen->slides.push_back({RectTransform::Of(random->gameObject()), kRandomMissionHidden, kRandomMissionShown, 0.25f});
+
+    GameObject* list = LiveElement("Scroll", p, Placement::At(kMiddle, kMissionListHidden, Vector2(1280.0f, 500.0f)));
+    GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
+    RectTransform::Of(viewport)->SetOffsetMin(Vector2(250.0f, 0.0f));
+    RectTransform::Of(viewport)->SetOffsetMax(Vector2(-20.0f, 0.0f));
+    const auto& missions = missions::CampaignMissions();
+    const int rows = (static_cast<int>(missions.size()) + kMissionColumns - 1) / kMissionColumns;
+    RectTransform* contentRect = VerticalScrollContent(viewport, static_cast<float>(rows) * kMissionStep.y);
+    Transform* content = contentRect->transform();
+    for (size_t i = 0; i < missions.size(); ++i) {
+        const auto column = static_cast<float>(static_cast<int>(i) % kMissionColumns);
+        const auto row = static_cast<float>(static_cast<int>(i) / kMissionColumns);
+        const Vector2 at(4.0f + column * kMissionStep.x, -4.0f - row * kMissionStep.y);
+        auto* mission = MissionCard<LevelStarter>("day" + std::to_string(missions[i].levelIndex), content,
+                                                  Placement::At(Vector2(0.0f, 1.0f), at, kMissionCard, Vector2(0.0f, 1.0f)),
+                                                  kGreen, 20, 13);
+        missions::ConfigureLevelStarter(missions[i], *mission);
+    }
+    screen->slides.push_back({RectTransform::Of(list), kMissionListHidden, kMissionListShown, 0.5f});
 }
 
 MenuGui* BuildMenuLayer() {
@@ -562,7 +638,7 @@ MenuGui* BuildMenuLayer() {
     BuildArmyEditing(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
     gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
-    BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
+    BuildSingleplayer(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
     BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
     gui->multiplayerElement = root->transform()->Find("Multiplayer")->gameObject();

@@ -33,6 +33,7 @@
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/StatisticsPanel.h"
 #include "game/headquarters/ProgressMenu.h"
+#include "game/modes/LevelStarter.h"
 #include "game/persistence/PersistenData.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
@@ -127,7 +128,7 @@ TEST_F(CanvasLayoutTest, EveryTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens
     }
 }
 
-// The headquarters' texts: the main menu, the menus it opens and the progress screen with the longest
+// The headquarters' texts: the main menu, the menus it opens (the mission cards too) and the progress screen with the longest
 // figures it writes, in every language on both screens; the main menu's and the progress screen's
 // shown texts inside the screen as well.
 TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens) {
@@ -197,6 +198,8 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
         }
     gui->OpenProgressesMenu();
     for (int i = 0; i < 30; ++i) world.Step();
+    const std::vector<LevelStarter*> missionCards = menus->GetComponentsInChildren<LevelStarter>(true);
+    ASSERT_EQ(missionCards.size(), 32u) << "the campaign's 31 days and the random mission";
     std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
     for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
     ASSERT_GE(texts.size(), 20u);
@@ -208,6 +211,8 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
                 for (Translator* translator : root->GetComponentsInChildren<Translator>(true)) translator->DoTranslate();
             ProgressMenu::ShowProgressMenuUI();
             fillArmyEditing();
+            // Every mission card as it would show, shown or still locked.
+            for (LevelStarter* mission : missionCards) mission->ShowTexts();
             for (const Text* text : texts) {
                 SCOPED_TRACE(std::string(screen.name) + " " + std::string(table.name) + " " +
                              text->gameObject()->name() + " \"" + text->text() + "\"");
@@ -375,6 +380,48 @@ TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChi
         EXPECT_GT(face.r + face.g + face.b, 600) << "a white row";
         gui->CheckArmyAndOpenMainMenu();
         for (int i = 0; i < 300 && !(MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i) world.Step();
+    }
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// The singleplayer menu over the garage twelve days into the campaign: the random mission on the
+// left, the reached days' cards beside it, the rest still hidden, in English and in Chinese.
+TEST_F(CanvasPictureTest, TheSingleplayerMenuDrawsTheReachedDaysAndTheRandomMission) {
+    ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
+    RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
+    ASSERT_TRUE(SceneManager::LoadScene("menu"));
+    const auto idleIn = [](menuGUIType type) { return MenuGui::instance() && MenuGui::_menuGUIType() == type && !MenuGui::menuBusy(); };
+    for (int i = 0; i < 900 && !idleIn(menuGUIType::mainMenu); ++i) world.Step();
+    ASSERT_NE(MenuGui::instance(), nullptr);
+    ASSERT_TRUE(PersistenData::gameData.has_value());
+    PersistenData::gameData->CampaignProgresses(12);
+    MenuGui* gui = MenuGui::instance();
+    GameObject* content = GameObject::Find("MenuRoot")->transform()->Find("Singleplayer/Scroll/Viewport/Content")->gameObject();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        gui->OpenSPMenu();
+        for (int i = 0; i < 300 && !idleIn(menuGUIType::singleplayerMenu); ++i) world.Step();
+        ASSERT_TRUE(idleIn(menuGUIType::singleplayerMenu));
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("headquarters_singleplayer_" + tag);
+        int shown = 0;
+        for (int i = 0; i < content->transform()->childCount(); ++i) {
+            GameObject* card = content->transform()->GetChild(i)->gameObject();
+            if (!card->activeSelf()) continue;
+            ++shown;
+            const Rect face = RectTransform::Of(card)->screenRect();
+            EXPECT_GE(face.x, 0.0f) << card->name();
+            EXPECT_LE(face.xMax(), 1280.0f) << card->name();
+            const Rgb edge = Pixel(picture, face.x + 6.0f, face.center().y);
+            EXPECT_GT(edge.g, edge.r + 40) << "the green card of " << card->name();
+        }
+        EXPECT_EQ(shown, 12) << "the days reached, no more";
+        const Rect random = RectTransform::Of(gui->transform()->Find("Singleplayer/randomMission")->gameObject())->screenRect();
+        const Rgb blue = Pixel(picture, random.x + 6.0f, random.center().y);
+        EXPECT_GT(blue.b, blue.r + 40) << "the blue random mission";
+        gui->OpenMainMenu();
+        for (int i = 0; i < 300 && !idleIn(menuGUIType::mainMenu); ++i) world.Step();
     }
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
