@@ -37,6 +37,10 @@
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/MoneyIconCounter.h"
 #include "game/headquarters/SpeciesIcons.h"
+#include "game/headquarters/ContentExpander.h"
+#include "game/headquarters/SandboxScreen.h"
+#include "game/modes/SandboxLevel.h"
+#include "engine/ui/Scrollbar.h"
 #include "game/modes/LevelStarter.h"
 #include "game/modes/LevelStarterRandom.h"
 
@@ -50,6 +54,7 @@ namespace {
 using ui::AddImage;
 using ui::AddKeyedLabel;
 using ui::AddLabel;
+using ui::AddLanguageLabel;
 using ui::AddPanel;
 using ui::LiveElement;
 using ui::Placement;
@@ -534,9 +539,10 @@ const Vector2 kSubmenuBackHidden(-115.0f, 60.0f);
 const Vector2 kSubmenuBackShown(125.0f, 60.0f);
 
 // A menu's panel with its title and the way back, sliding in as army editing's do.
-MenuScreen* BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
+template <class Screen = MenuScreen>
+Screen* BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
     GameObject* panel = LiveElement(name, root, Placement::Fill());
-    auto* screen = panel->AddComponent<MenuScreen>();
+    auto* screen = panel->AddComponent<Screen>();
     screen->type = type;
     screen->panel = panel;
     GameObject* title = LiveElement("title", panel->transform(),
@@ -620,6 +626,126 @@ void BuildSingleplayer(MenuGui& gui, Transform* root) {
     screen->slides.push_back({RectTransform::Of(list), kMissionListHidden, kMissionListShown, 0.5f});
 }
 
+// ---------------------------------------------------------------- the sandbox menu
+
+const Vector2 kLevelListShown(0.0f, 20.0f);
+const Vector2 kLevelListHidden(1700.0f, 20.0f);
+constexpr float kLevelButtonsY = 150.0f;
+constexpr float kLevelButtonsOut = -80.0f;  // below the screen
+
+// A custom level's entry: its name (child 0), its details (1), an unused frame (2) and the mark of
+// a shared level (3).
+SandboxLevel* BuildLevelEntryTemplate() {
+    // A white face tinted brown, so that the selected entry's tint can light it up.
+    Button* button = MenuButton("sandboxLevel", nullptr, Placement::At(kLeftMiddle, Vector2::zero, Vector2(190.0f, 260.0f)), nullptr,
+                                Color::white, 26, &ui::Element);
+    ColorBlock colours = button->colors();
+    colours.normalColor = kBrown;
+    colours.highlightedColor = Color(1.0f, 0.72f, 0.25f, 1.0f);  // also the selected entry's look
+    colours.selectedColor = Color(0.85f, 0.55f, 0.22f, 1.0f);
+    button->SetColors(colours);
+    Transform* e = button->transform();
+    AddLabel(ui::Element("name", e, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -34.0f), Vector2(182.0f, 52.0f))), 18,
+             Color::white, TextAnchor::MiddleCenter, true);
+    AddLabel(ui::Element("info", e, Placement::At(kBottom, Vector2(0.0f, 96.0f), Vector2(182.0f, 150.0f))), 12, Color::white,
+             TextAnchor::MiddleCenter);
+    ui::Element("frame", e, Placement::Fill());
+    Text* shared = AddLabel(ui::Element("shared", e, Placement::At(Vector2(1.0f, 1.0f), Vector2(-18.0f, -16.0f), Vector2(30.0f, 30.0f))),
+                            18, kGold, TextAnchor::MiddleCenter, true);
+    shared->SetText("\u2605");
+    return button->gameObject()->AddComponent<SandboxLevel>();
+}
+
+// "Sandbox": the level list in "Scroll" (its view, then its scroll bar), the level buttons under it
+// and the delete question over them.
+void BuildSandbox(MenuGui& gui, Transform* root) {
+    auto* screen = BuildSubmenu<SandboxScreen>(gui, root, "Sandbox", "sandbox", menuGUIType::sandboxMenu);
+    Transform* p = screen->panel->transform();
+    const Ref<SandboxScreen> self(screen);
+
+    GameObject* list = LiveElement("Scroll", p, Placement::At(kMiddle, kLevelListHidden, Vector2(1000.0f, 300.0f)));
+    GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
+    RectTransform::Of(viewport)->SetOffsetMin(Vector2(0.0f, 22.0f));
+    AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
+    viewport->AddComponent<RectMask2D>();
+    GameObject* content = LiveElement("Content", viewport->transform(), Placement::Fill());
+    RectTransform* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchorMin(Vector2(0.0f, 0.0f));
+    contentRect->SetAnchorMax(Vector2(0.0f, 1.0f));
+    contentRect->SetPivot(Vector2(0.0f, 0.5f));
+    contentRect->SetAnchoredPosition(Vector2::zero);
+    contentRect->SetSizeDelta(Vector2(0.0f, 0.0f));
+    auto* expander = content->AddComponent<ContentExpander>();
+    expander->contentExpandDirection = ContentExpander::ExpandAxis::axisX;
+    expander->elementSize = static_cast<int32_t>(SandboxScreen::kEntryStep);
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(40.0f);
+    GameObject* barObject = LiveElement("Scrollbar", list->transform(),
+                                        Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 8.0f), Vector2(1000.0f, 14.0f)));
+    AddPanel(barObject, Color(0.06f, 0.08f, 0.15f, 0.55f), 6);
+    GameObject* handle = LiveElement("Handle", barObject->transform(), Placement::Fill());
+    AddPanel(handle, kGold, 6);
+    auto* bar = barObject->AddComponent<Scrollbar>();
+    bar->SetHandleRect(RectTransform::Of(handle));
+    bar->SetDirection(ScrollbarDirection::LeftToRight);
+    scroll->SetHorizontalScrollbar(bar);
+    screen->content = contentRect;
+    screen->expander = expander;
+    screen->sandboxLevelObj = BuildLevelEntryTemplate();
+    screen->slides.push_back({RectTransform::Of(list), kLevelListHidden, kLevelListShown, 0.5f});
+
+    struct LevelButton {
+        const char* name;
+        const char* key;
+        float x;
+        float hiddenX;
+        Color colour;
+        void (SandboxScreen::*press)();
+        Ref<Button> SandboxScreen::*slot;
+    };
+    for (const LevelButton& b : {LevelButton{"add", "new_level", -330.0f, -900.0f, kBlue, &SandboxScreen::CreateNewSBMission, &SandboxScreen::add},
+                                 LevelButton{"play", "play", -110.0f, -250.0f, kGreen, &SandboxScreen::PlaySelectedSBMission, &SandboxScreen::play},
+                                 LevelButton{"edit", "edit", 110.0f, 250.0f, kBrown, &SandboxScreen::EditSelectedSBMission, &SandboxScreen::edit},
+                                 LevelButton{"delete", "delete", 330.0f, 900.0f, kRed, &SandboxScreen::DeleteSelectedSBMission,
+                                             &SandboxScreen::deleteButton}}) {
+        // "play" and "edit" rise from below the screen, the outer two come in from the sides.
+        const bool rises = b.hiddenX > -300.0f && b.hiddenX < 300.0f;
+        const Vector2 hidden(b.hiddenX, rises ? kLevelButtonsOut : kLevelButtonsY);
+        Button* button = MenuButton(b.name, p, Placement::At(kBottom, hidden, Vector2(200.0f, 56.0f)), b.key, b.colour, 22);
+        button->onClick.AddListener([self, press = b.press] {
+            if (self) (self.get()->*press)();
+        });
+        screen->*b.slot = button;
+        screen->slides.push_back({RectTransform::Of(button->gameObject()), hidden, Vector2(b.x, kLevelButtonsY), 0.25f});
+    }
+    // No level editor in this build: nothing to make or edit a level with.
+    screen->add->SetInteractable(false);
+
+    GameObject* question = LiveElement("confirmDelete", p, Placement::At(kBottom, Vector2(0.0f, -120.0f), Vector2(640.0f, 150.0f)));
+    AddPanel(question, kInk, 18);
+    screen->confirmText = AddLanguageLabel(
+        LiveElement("text", question->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -38.0f), Vector2(620.0f, 44.0f))),
+        &Language::DeleteLevelQuestion, 22, Color::white, TextAnchor::MiddleCenter, true);
+    Button* yes = MenuButton("yes", question->transform(), Placement::At(kBottom, Vector2(-90.0f, 40.0f), Vector2(150.0f, 50.0f)), "yes",
+                             kRed, 22);
+    yes->onClick.AddListener([self] {
+        if (self) self->ConfirmDeleteSelectedSBMission();
+    });
+    Button* no = MenuButton("no", question->transform(), Placement::At(kBottom, Vector2(90.0f, 40.0f), Vector2(150.0f, 50.0f)), "no",
+                            kInk, 22);
+    no->onClick.AddListener([self] {
+        if (self) self->CloseDeleteSBLevelWindow();
+    });
+    question->SetActive(false);
+    screen->confirmDelete = RectTransform::Of(question);
+    screen->confirmFocus = no->gameObject();
+    screen->questionShown = Vector2(0.0f, 250.0f);
+    screen->questionHidden = Vector2(0.0f, -120.0f);
+}
+
 MenuGui* BuildMenuLayer() {
     GameObject* canvasObject = GameObject::Create("MenuCanvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -640,7 +766,7 @@ MenuGui* BuildMenuLayer() {
     gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
     BuildSingleplayer(*gui, root->transform());
     BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
-    BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
+    BuildSandbox(*gui, root->transform());
     gui->multiplayerElement = root->transform()->Find("Multiplayer")->gameObject();
 
     BuildStatistics(*gui, root->transform());

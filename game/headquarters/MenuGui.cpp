@@ -24,7 +24,9 @@
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/PanelSlide.h"
 #include "game/headquarters/ProgressMenu.h"
+#include "game/headquarters/SandboxScreen.h"
 #include "game/localization/Language.h"
+#include "game/modes/SandboxMenu.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SavedSettings.h"
 
@@ -67,6 +69,32 @@ public:
 private:
     Ref<MenuGui> gui_;
 };
+
+// What a custom level's entry asks of the sandbox menu; nothing while the scene has none.
+class MenuGuiSandboxMenu final : public SandboxMenu {
+public:
+    explicit MenuGuiSandboxMenu(MenuGui* gui) : gui_(gui) {}
+    void DisableSandboxLevelButtons() override {
+        if (SandboxScreen* s = screen()) s->DisableSandboxLevelButtons();
+    }
+    void EnableSandboxLevelButtons(bool editable) override {
+        if (SandboxScreen* s = screen()) s->EnableSandboxLevelButtons(editable);
+    }
+    bool IsLevelEditorOpen() override {
+        const SandboxScreen* s = screen();
+        return s && s->IsLevelEditorOpen();
+    }
+    void CloseLevelEditorPanel() override {
+        if (SandboxScreen* s = screen()) s->CloseLevelEditorPanel();
+    }
+    void CloseDeleteSBLevelWindow() override {
+        if (SandboxScreen* s = screen()) s->CloseDeleteSBLevelWindow();
+    }
+
+private:
+    SandboxScreen* screen() const { return gui_ ? gui_->sandbox() : nullptr; }
+    Ref<MenuGui> gui_;
+};
 }  // namespace
 
 MenuGui* MenuGui::instance() { return World::TryCurrent() ? Live().get() : nullptr; }
@@ -78,6 +106,7 @@ void MenuGui::Awake() {
     // A controller starts with no transition of an earlier visit still holding the menus.
     Menus() = MenuState{};
     link_ = World::Current().Provide<HeadquartersLink, MenuGuiLink>(this);
+    sandboxMenu_ = World::Current().Provide<SandboxMenu, MenuGuiSandboxMenu>(this);
 }
 
 void MenuGui::OnDestroy() {
@@ -85,6 +114,8 @@ void MenuGui::OnDestroy() {
     if (!world) return;
     if (link_ && world->Service<HeadquartersLink>() == link_) world->Withdraw<HeadquartersLink>();
     link_ = nullptr;
+    if (sandboxMenu_ && world->Service<SandboxMenu>() == sandboxMenu_) world->Withdraw<SandboxMenu>();
+    sandboxMenu_ = nullptr;
     if (Live().get() == this) Live() = nullptr;
 }
 
@@ -218,6 +249,10 @@ void MenuGui::CloseUndeployWindow() {
 void MenuGui::StatisticMenuSell() {
     if (ArmyEditingScreen* editing = armyEditing()) editing->StatisticMenuSell();
 }
+SandboxScreen* MenuGui::sandbox() const {
+    return dynamic_cast<SandboxScreen*>(ScreenFor(menuGUIType::sandboxMenu));
+}
+
 AnimalBody* MenuGui::currentAnimalBody() const {
     const ArmyEditingScreen* editing = armyEditing();
     return editing ? editing->currentAnimalBody() : nullptr;

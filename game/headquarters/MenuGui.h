@@ -27,6 +27,8 @@ class HeadquartersLink;
 class MainMenuScreen;
 class MenuScreen;
 class RectTransform;
+class SandboxMenu;
+class SandboxScreen;
 
 class MenuGui : public Component {
 public:
@@ -105,6 +107,7 @@ public:
     void CloseUndeployWindow();
     void StatisticMenuSell();
     ArmyEditingScreen* armyEditing() const;
+    SandboxScreen* sandbox() const;
     // The deployed unit offered for removal, or null.
     AnimalBody* currentAnimalBody() const;
 
@@ -131,6 +134,7 @@ private:
     Routine QuitRoutine();
 
     HeadquartersLink* link_ = nullptr;   // what this controller provides to the World
+    SandboxMenu* sandboxMenu_ = nullptr; // the same, for the custom levels' entries
     bool multiplayerShownBeforeLoading_ = false;
 };
 

@@ -114,6 +114,10 @@ const char* const kKeys[] = {
     "continue",
     "yes",
     "no",
+    "play",
+    "edit",
+    "delete",
+    "new_level",
     "menu",
     "rate",
     "rate_game_suggestion",
@@ -172,7 +176,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 95u);
+    ASSERT_EQ(std::size(kKeys), 99u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);
