@@ -38,6 +38,7 @@
 #include "game/headquarters/MoneyIconCounter.h"
 #include "game/headquarters/SpeciesIcons.h"
 #include "game/headquarters/ContentExpander.h"
+#include "game/headquarters/MultiplayerScreen.h"
 #include "game/headquarters/SandboxScreen.h"
 #include "game/modes/SandboxLevel.h"
 #include "engine/ui/Scrollbar.h"
@@ -246,11 +247,11 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     });
     add(sandbox->gameObject());
 
-    // No multiplayer server in this build: the button stays hidden, and the sandbox button takes
-    // the place the position table gives it for that case.
     Button* multiplayer =
-        MenuButton("b_mp", p, Placement::At(kMiddle, Vector2(0.0f, -80.0f), Vector2(300.0f, 60.0f)), "multiplayer", kBlue);
-    multiplayer->gameObject()->SetActive(false);
+        MenuButton("b_mp", p, Placement::At(kBottom, Vector2(0.0f, -80.0f), Vector2(300.0f, 60.0f)), "multiplayer", kBlue);
+    multiplayer->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->OpenMPMenu();
+    });
     menu->multiplayerButton = multiplayer->gameObject();
     add(multiplayer->gameObject());
 
@@ -746,6 +747,42 @@ void BuildSandbox(MenuGui& gui, Transform* root) {
     screen->questionHidden = Vector2(0.0f, -120.0f);
 }
 
+// ---------------------------------------------------------------- the multiplayer menu
+
+// "Multiplayer": matchmaking on the left, a friend's or a private match on the right, a divider
+// between them.
+void BuildMultiplayer(MenuGui& gui, Transform* root) {
+    auto* screen = BuildSubmenu<MultiplayerScreen>(gui, root, "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
+    Transform* p = screen->panel->transform();
+    const Ref<MultiplayerScreen> self(screen);
+    const auto slide = [&](GameObject* widget, Vector2 hidden, Vector2 shown, float seconds) {
+        RectTransform::Of(widget)->SetAnchoredPosition(hidden);
+        screen->slides.push_back({RectTransform::Of(widget), hidden, shown, seconds});
+    };
+    const auto label = [&](const char* name, const char* key, float x, float hiddenX, float seconds) {
+        GameObject* widget = LiveElement(name, p, Placement::At(kMiddle, Vector2(hiddenX, 90.0f), Vector2(420.0f, 50.0f)));
+        AddKeyedLabel(widget, key, 28, kGold, TextAnchor::MiddleCenter, true);
+        slide(widget, Vector2(hiddenX, 90.0f), Vector2(x, 90.0f), seconds);
+    };
+    const auto button = [&](const char* name, const char* key, Vector2 shown, float hiddenX, float seconds, Color colour,
+                            void (MultiplayerScreen::*press)()) {
+        Button* b = MenuButton(name, p, Placement::At(kMiddle, Vector2(hiddenX, shown.y), Vector2(320.0f, 60.0f)), key, colour, 22);
+        b->onClick.AddListener([self, press] {
+            if (self) (self.get()->*press)();
+        });
+        slide(b->gameObject(), Vector2(hiddenX, shown.y), shown, seconds);
+    };
+    label("matchmaking", "matchmaking", -260.0f, -1000.0f, 0.3f);
+    button("ButtonMatchmaking", "findmatch", Vector2(-260.0f, 10.0f), -1000.0f, 0.4f, kGreen, &MultiplayerScreen::RandomMatchMaking);
+    label("joint_friend", "friends", 260.0f, 1000.0f, 0.5f);
+    button("JointFriend", "joinfriend", Vector2(260.0f, 10.0f), 1000.0f, 0.6f, kBlue, &MultiplayerScreen::JoinFriendMatch);
+    button("createPrivate", "create_private", Vector2(260.0f, -80.0f), 1000.0f, 0.7f, kBrown, &MultiplayerScreen::CreatePrivateMatch);
+    GameObject* divisor = LiveElement("divisor", p, Placement::At(kMiddle, Vector2(0.0f, 10.0f), Vector2(4.0f, 300.0f)));
+    AddImage(divisor, Color(1.0f, 1.0f, 1.0f, 0.6f));
+    divisor->SetActive(false);
+    screen->divisor = RectTransform::Of(divisor);
+}
+
 MenuGui* BuildMenuLayer() {
     GameObject* canvasObject = GameObject::Create("MenuCanvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -765,7 +802,7 @@ MenuGui* BuildMenuLayer() {
     BuildSubmenu(*gui, root->transform(), "experiments", "experiments", menuGUIType::experimentsMenu);
     gui->screens[static_cast<size_t>(menuGUIType::experimentsMenu)]->cameraState = AnimalBuyMixStateType::mixMachine1;
     BuildSingleplayer(*gui, root->transform());
-    BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
+    BuildMultiplayer(*gui, root->transform());
     BuildSandbox(*gui, root->transform());
     gui->multiplayerElement = root->transform()->Find("Multiplayer")->gameObject();
 

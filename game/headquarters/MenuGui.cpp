@@ -162,6 +162,11 @@ void MenuGui::OpenEditArmyMenu() {
     OpenMenu(menuGUIType::editArmyMenu);
 }
 
+void MenuGui::OpenMPMenu() {
+    if (!CheckArmyForBattle()) return;
+    OpenMenu(menuGUIType::multiplayerMenu);
+}
+
 void MenuGui::OpenMenu(menuGUIType type) {
     if (menuBusy()) return;
     MenuScreen* screen = ScreenFor(type);

@@ -67,7 +67,8 @@ public:
     void OpenEditArmyMenu();
     void OpenExperimentsMenu() { OpenMenu(menuGUIType::experimentsMenu); }
     void OpenSPMenu() { OpenMenu(menuGUIType::singleplayerMenu); }
-    void OpenMPMenu() { OpenMenu(menuGUIType::multiplayerMenu); }
+    // Refused, with the player told, while no army is deployed.
+    void OpenMPMenu();
     void OpenSBMenu() { OpenMenu(menuGUIType::sandboxMenu); }
     // The transition to any menu but the main one: busy, forward click, the open menu closed, the
     // new one opened, not busy.

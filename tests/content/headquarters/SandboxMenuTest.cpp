@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@
 #include "game/modes/SandboxMenu.h"
 #include "game/persistence/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
-#include "support/HeadlessWorld.h"
+#include "tests/content/headquarters/HeadquartersFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,10 @@
 namespace bw {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-class SandboxMenuTest : public ::testing::Test {
+class SandboxMenuTest : public test::HeadquartersFixture {
 protected:
-    test::HeadlessWorld world{21, test::HeadlessWorld::Start::game};
+    SandboxMenuTest() : HeadquartersFixture(21) {}
 
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        const float end = Time::unscaledTime() + seconds;
-        while (!done() && Time::unscaledTime() < end) world.Step(kDt);
-        return done();
-    }
-    static bool Idle(menuGUIType type) {
-        return MenuGui::instance() && MenuGui::_menuGUIType() == type && !MenuGui::menuBusy();
-    }
     static SandboxLevelData Level(const std::string& name, int32_t versionNeeded = 3) {
         Ondata wave;
         wave.enemyAnimals = {Animal{1, 1}, Animal{2, 5}};
@@ -56,8 +47,7 @@ protected:
     }
     // The headquarters with the given levels stored, and its sandbox menu open.
     SandboxScreen* OpenWith(const std::vector<SandboxLevelData>& levels) {
-        EXPECT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-        EXPECT_TRUE(StepUntil([] { return Idle(menuGUIType::mainMenu); }, 20.0f));
+        OpenHeadquarters();
         for (const SandboxLevelData& level : levels) EXPECT_TRUE(PersistenData::SaveLevelFile(level));
         MenuGui::instance()->OpenSBMenu();
         EXPECT_TRUE(StepUntil([] { return Idle(menuGUIType::sandboxMenu); }, 5.0f));
@@ -176,6 +166,35 @@ TEST_F(SandboxMenuTest, DeletingAsksFirstAndOnlyYesRemovesTheFile) {
     menu->ConfirmDeleteSelectedSBMission();
     EXPECT_TRUE(menu->entries().empty());
     EXPECT_FLOAT_EQ(menu->content->sizeDelta().x, 20.0f);
+}
+
+// More levels than the view shows: an entry reached with the keys is brought into the view, the
+// first one again on the way back.
+TEST_F(SandboxMenuTest, AnEntryReachedWithTheKeysIsScrolledIntoTheView) {
+    std::vector<SandboxLevelData> levels;
+    for (const char* name : {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8"}) levels.push_back(Level(name));
+    SandboxScreen* menu = OpenWith(levels);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->entries().size(), 8u);
+    const Rect view = RectTransform::Of(menu->content->transform()->parent()->gameObject())->screenRect();
+    const auto inView = [&](SandboxLevel* entry) {
+        const Rect r = RectTransform::Of(entry->gameObject())->screenRect();
+        return r.x >= view.x - 0.5f && r.xMax() <= view.xMax() + 0.5f;
+    };
+    SandboxLevel* last = menu->entries()[0].get();
+    SandboxLevel* first = last;
+    for (const Ref<SandboxLevel>& entry : menu->entries()) {
+        const float x = RectTransform::Of(entry->gameObject())->anchoredPosition().x;
+        if (x > RectTransform::Of(last->gameObject())->anchoredPosition().x) last = entry.get();
+        if (x < RectTransform::Of(first->gameObject())->anchoredPosition().x) first = entry.get();
+    }
+    ASSERT_FALSE(inView(last)) << "the list is longer than its view";
+    EventSystem::current()->SetSelectedGameObject(last->gameObject());
+    world.StepFrames(2);
+    EXPECT_TRUE(inView(last));
+    EventSystem::current()->SetSelectedGameObject(first->gameObject());
+    world.StepFrames(2);
+    EXPECT_TRUE(inView(first));
 }
 
 // Along either axis: a tenth of an element plus one per active entry, and the axis's scroll bar

@@ -118,6 +118,7 @@ const char* const kKeys[] = {
     "edit",
     "delete",
     "new_level",
+    "no_match_service",
     "menu",
     "rate",
     "rate_game_suggestion",
@@ -176,7 +177,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 99u);
+    ASSERT_EQ(std::size(kKeys), 100u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);
