@@ -693,6 +693,9 @@ void BuildSandbox(MenuGui& gui, Transform* root) {
     bar->SetHandleRect(RectTransform::Of(handle));
     bar->SetDirection(ScrollbarDirection::LeftToRight);
     scroll->SetHorizontalScrollbar(bar);
+    GameObject* hint = LiveElement("emptyHint", viewport->transform(), Placement::At(kMiddle, Vector2::zero, Vector2(960.0f, 90.0f)));
+    AddKeyedLabel(hint, "no_custom_levels", 20, Color::white, TextAnchor::MiddleCenter, true);
+    screen->emptyHint = hint;
     screen->content = contentRect;
     screen->expander = expander;
     screen->sandboxLevelObj = BuildLevelEntryTemplate();

@@ -81,6 +81,7 @@ void SandboxScreen::RefreshSandboxList() {
         entries_.push_back(entry);
     }
     if (expander) expander->Expand();
+    if (emptyHint) emptyHint->SetActive(entries_.empty());
 }
 
 void SandboxScreen::LateUpdate() {

@@ -36,6 +36,7 @@ public:
     Ref<RectTransform> confirmDelete;    // the delete question
     Ref<Text> confirmText;               // its "text"
     Ref<GameObject> confirmFocus;        // what the question gives focus to
+    Ref<GameObject> emptyHint;           // shown while no level is stored
     Ref<GameObject> customLevel;         // the level editor's panel; none in a build without the editor
     Vector2 questionShown{0.0f, 80.0f};
     Vector2 questionHidden{0.0f, -65.0f};

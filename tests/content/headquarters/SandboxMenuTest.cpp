@@ -74,6 +74,7 @@ TEST_F(SandboxMenuTest, ThreeLevelsStand200ApartFrom120AndTheListIs620Wide) {
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<float>{120.0f, 320.0f, 520.0f}));
     EXPECT_FLOAT_EQ(menu->content->sizeDelta().x, 620.0f);
+    EXPECT_FALSE(menu->emptyHint->activeSelf()) << "levels to show";
     std::vector<std::string> names;
     for (const Ref<SandboxLevel>& entry : menu->entries())
         names.push_back(entry->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text());
@@ -166,6 +167,7 @@ TEST_F(SandboxMenuTest, DeletingAsksFirstAndOnlyYesRemovesTheFile) {
     menu->ConfirmDeleteSelectedSBMission();
     EXPECT_TRUE(menu->entries().empty());
     EXPECT_FLOAT_EQ(menu->content->sizeDelta().x, 20.0f);
+    EXPECT_TRUE(menu->emptyHint->activeSelf()) << "the empty list says how levels get there";
 }
 
 // More levels than the view shows: an entry reached with the keys is brought into the view, the
