@@ -1,6 +1,7 @@
 #include "content/headquarters/HeadquartersScene.h"
 
 #include "content/headquarters/ShopModels.h"
+#include "content/missions/CampaignMissions.h"
 #include "content/scenes/SessionObjects.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,13 @@
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/MoneyIconCounter.h"
 #include "game/headquarters/SpeciesIcons.h"
+#include "game/headquarters/ContentExpander.h"
+#include "game/headquarters/MultiplayerScreen.h"
+#include "game/headquarters/SandboxScreen.h"
+#include "game/modes/SandboxLevel.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/modes/LevelStarter.h"
+#include "game/modes/LevelStarterRandom.h"
 
 #include <memory>
 #include <string>
@@ -52,6 +60,7 @@ namespace {
 using ui::AddImage;
 using ui::AddKeyedLabel;
 using ui::AddLabel;
+using ui::AddLanguageLabel;
 using ui::AddPanel;
 using ui::LiveElement;
 using ui::Placement;
@@ -224,11 +233,11 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
     });
     add(sandbox->gameObject());
 
-    // No multiplayer server in this build: the button stays hidden, and the sandbox button takes
-    // the place the position table gives it for that case.
     Button* multiplayer =
-        MenuButton("b_mp", p, Placement::At(kMiddle, Vector2(0.0f, -80.0f), Vector2(300.0f, 60.0f)), "multiplayer", kBlue);
-    multiplayer->gameObject()->SetActive(false);
+        MenuButton("b_mp", p, Placement::At(kBottom, Vector2(0.0f, -80.0f), Vector2(300.0f, 60.0f)), "multiplayer", kBlue);
+    multiplayer->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
+        if (g) g->OpenMPMenu();
+    });
     menu->multiplayerButton = multiplayer->gameObject();
     add(multiplayer->gameObject());
 
@@ -275,6 +284,24 @@ void BuildMainMenu(MenuGui& gui, Transform* root) {
 const Color kRowInk(0.10f, 0.11f, 0.16f, 1.0f);
 const Vector2 kLeftMiddle(0.0f, 0.5f);
 
+// A clipped view's "Content", pinned to its top and `height` tall, scrolled up and down by drag
+// or wheel and stopping at its ends.
+RectTransform* VerticalScrollContent(GameObject* viewport, float height) {
+    viewport->AddComponent<RectMask2D>();
+    RectTransform* content = RectTransform::Of(LiveElement("Content", viewport->transform(), Placement::Fill()));
+    content->SetAnchorMin(Vector2(0.0f, 1.0f));
+    content->SetAnchorMax(Vector2(1.0f, 1.0f));
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    content->SetAnchoredPosition(Vector2::zero);
+    content->SetSizeDelta(Vector2(0.0f, height));
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(30.0f);
+    return content;
+}
+
 // The first-army chooser: its frame (first child) holds the welcome and four buttons (children 1-4).
 GameObject* BuildFirstArmyChooser() {
     GameObject* chooser = GameObject::CreateTemplate("chooseFirstArmy");
@@ -297,19 +324,7 @@ GameObject* BuildFirstArmyChooser() {
 // the view is the part on screen, where keyboard and gamepad look for the rows.
 RectTransform* ScrollContent(GameObject* viewport, Color tint, float height) {
     AddPanel(viewport, tint, 14);
-    viewport->AddComponent<RectMask2D>();
-    RectTransform* content = RectTransform::Of(LiveElement("Content", viewport->transform(), Placement::Fill()));
-    content->SetAnchorMin(Vector2(0.0f, 1.0f));
-    content->SetAnchorMax(Vector2(1.0f, 1.0f));
-    content->SetPivot(Vector2(0.5f, 1.0f));
-    content->SetAnchoredPosition(Vector2::zero);
-    content->SetSizeDelta(Vector2(0.0f, height));
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    scroll->SetScrollSensitivity(30.0f);
-    return content;
+    return VerticalScrollContent(viewport, height);
 }
 
 // One inventory row: white face (dark red while too heavy), icons at the left, name and count.
@@ -471,7 +486,9 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
     RectTransform::Of(viewport)->SetOffsetMin(Vector2(72.0f, 0.0f));
     RectTransform::Of(viewport)->SetOffsetMax(Vector2(-10.0f, 0.0f));
-    RectTransform* contentRect = ScrollContent(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 40.0f);
+    AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
+    // The view is the part on screen, where keyboard and gamepad look for the rows.
+    RectTransform* contentRect = VerticalScrollContent(viewport, 40.0f);
     screen->scrollView = RectTransform::Of(list);
     screen->content = contentRect;
     screen->animalScrollViewItem = BuildRowTemplate();
@@ -509,10 +526,16 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     panel->SetActive(false);  // shut until opened
 }
 
-// A menu whose contents come later: its title and the way back, sliding in as army editing's do.
-void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
+// Centred on its point: the selection keeper measures a control from its middle, and would find a
+// left-pinned one off the screen and move the focus away.
+const Vector2 kSubmenuBackHidden(-115.0f, 60.0f);
+const Vector2 kSubmenuBackShown(125.0f, 60.0f);
+
+// A menu's panel with its title and the way back, sliding in as army editing's do.
+template <class Screen = MenuScreen>
+Screen* BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* titleKey, menuGUIType type) {
     GameObject* panel = LiveElement(name, root, Placement::Fill());
-    auto* screen = panel->AddComponent<MenuScreen>();
+    auto* screen = panel->AddComponent<Screen>();
     screen->type = type;
     screen->panel = panel;
     GameObject* title = LiveElement("title", panel->transform(),
@@ -521,17 +544,238 @@ void BuildSubmenu(MenuGui& gui, Transform* root, const char* name, const char* t
     screen->slides.push_back({RectTransform::Of(title), Vector2(0.0f, 60.0f), Vector2(0.0f, -70.0f), 0.25f});
 
     Button* back = MenuButton("back", panel->transform(),
-                              Placement::At(Vector2(0.0f, 0.0f), Vector2(-70.0f, 60.0f), Vector2(170.0f, 56.0f), Vector2(0.0f, 0.5f)),
-                              "back", kInk, 24);
+                              Placement::At(Vector2(0.0f, 0.0f), kSubmenuBackHidden, Vector2(170.0f, 56.0f)), "back", kInk, 24);
     back->gameObject()->AddComponent<BackButton>();
     back->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
         if (g) g->OpenMainMenu();
     });
     screen->back = back;
     screen->focus = back->gameObject();
-    screen->slides.push_back({RectTransform::Of(back->gameObject()), Vector2(-200.0f, 60.0f), Vector2(40.0f, 60.0f), 0.25f});
+    screen->slides.push_back({RectTransform::Of(back->gameObject()), kSubmenuBackHidden, kSubmenuBackShown, 0.25f});
     gui.screens[static_cast<size_t>(type)] = screen;
     panel->SetActive(false);  // shut until opened
+    return screen;
+}
+
+// ---------------------------------------------------------------- the singleplayer menu
+
+// The campaign's cards, eight a row, fit the view on every screen from 16:9 up, so keyboard and
+// gamepad reach each one without scrolling; the view still scrolls by drag or wheel.
+constexpr int kMissionColumns = 8;
+const Vector2 kMissionCard(122.0f, 114.0f);
+const Vector2 kMissionStep(126.0f, 122.0f);
+const Vector2 kRandomMissionShown(130.0f, -15.0f);
+const Vector2 kRandomMissionHidden(-130.0f, -15.0f);
+const Vector2 kMissionListShown(0.0f, -15.0f);
+const Vector2 kMissionListHidden(1700.0f, -15.0f);
+
+// A mission card: the starter on a button, with the "Text" and "info" it fills in when shown.
+template <class Starter>
+Starter* MissionCard(const std::string& name, Transform* parent, const Placement& placement, Color colour, int titleSize,
+                     int infoSize) {
+    Button* button = MenuButton(name, parent, placement, nullptr, colour);
+    Transform* card = button->transform();
+    const float height = placement.size.y;
+    AddLabel(LiveElement("Text", card, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -height * 0.18f),
+                                                     Vector2(placement.size.x - 8.0f, height * 0.3f))),
+             titleSize, kGold, TextAnchor::MiddleCenter, true);
+    AddLabel(LiveElement("info", card, Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, height * 0.34f),
+                                                     Vector2(placement.size.x - 4.0f, height * 0.62f))),
+             infoSize, Color::white, TextAnchor::MiddleCenter);
+    auto* starter = button->gameObject()->AddComponent<Starter>();
+    button->onClick.AddListener([s = Ref<Starter>(starter)] {
+        if (s) s->PressButton();
+    });
+    return starter;
+}
+
+// "Singleplayer": the random mission on the left, the campaign's days in "Scroll" beside it.
+void BuildSingleplayer(MenuGui& gui, Transform* root) {
+    MenuScreen* screen = BuildSubmenu(gui, root, "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
+    Transform* p = screen->panel->transform();
+
+    auto* random = MissionCard<LevelStarterRandom>(
+        "randomMission", p, Placement::At(kLeftMiddle, kRandomMissionHidden, Vector2(200.0f, 240.0f)), kBlue, 22, 16);
+    random->levelIndex = 1;  // open from the first day
+    screen->slides.push_back({RectTransform::Of(random->gameObject()), kRandomMissionHidden, kRandomMissionShown, 0.25f});
+
+    GameObject* list = LiveElement("Scroll", p, Placement::At(kMiddle, kMissionListHidden, Vector2(1280.0f, 500.0f)));
+    GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
+    RectTransform::Of(viewport)->SetOffsetMin(Vector2(250.0f, 0.0f));
+    RectTransform::Of(viewport)->SetOffsetMax(Vector2(-20.0f, 0.0f));
+    const auto& missions = missions::CampaignMissions();
+    const int rows = (static_cast<int>(missions.size()) + kMissionColumns - 1) / kMissionColumns;
+    RectTransform* contentRect = VerticalScrollContent(viewport, static_cast<float>(rows) * kMissionStep.y);
+    Transform* content = contentRect->transform();
+    for (size_t i = 0; i < missions.size(); ++i) {
+        const auto column = static_cast<float>(static_cast<int>(i) % kMissionColumns);
+        const auto row = static_cast<float>(static_cast<int>(i) / kMissionColumns);
+        const Vector2 at(4.0f + column * kMissionStep.x, -4.0f - row * kMissionStep.y);
+        auto* mission = MissionCard<LevelStarter>("day" + std::to_string(missions[i].levelIndex), content,
+                                                  Placement::At(Vector2(0.0f, 1.0f), at, kMissionCard, Vector2(0.0f, 1.0f)),
+                                                  kGreen, 20, 13);
+        missions::ConfigureLevelStarter(missions[i], *mission);
+    }
+    screen->slides.push_back({RectTransform::Of(list), kMissionListHidden, kMissionListShown, 0.5f});
+}
+
+// ---------------------------------------------------------------- the sandbox menu
+
+const Vector2 kLevelListShown(0.0f, 20.0f);
+const Vector2 kLevelListHidden(1700.0f, 20.0f);
+constexpr float kLevelButtonsY = 150.0f;
+constexpr float kLevelButtonsOut = -80.0f;  // below the screen
+
+// A custom level's entry: its name (child 0), its details (1), an unused frame (2) and the mark of
+// a shared level (3).
+SandboxLevel* BuildLevelEntryTemplate() {
+    // A white face tinted brown, so that the selected entry's tint can light it up.
+    Button* button = MenuButton("sandboxLevel", nullptr, Placement::At(kLeftMiddle, Vector2::zero, Vector2(190.0f, 260.0f)), nullptr,
+                                Color::white, 26, &ui::Element);
+    ColorBlock colours = button->colors();
+    colours.normalColor = kBrown;
+    colours.highlightedColor = Color(1.0f, 0.72f, 0.25f, 1.0f);  // also the selected entry's look
+    colours.selectedColor = Color(0.85f, 0.55f, 0.22f, 1.0f);
+    button->SetColors(colours);
+    Transform* e = button->transform();
+    AddLabel(ui::Element("name", e, Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -34.0f), Vector2(182.0f, 52.0f))), 18,
+             Color::white, TextAnchor::MiddleCenter, true);
+    AddLabel(ui::Element("info", e, Placement::At(kBottom, Vector2(0.0f, 96.0f), Vector2(182.0f, 150.0f))), 12, Color::white,
+             TextAnchor::MiddleCenter);
+    ui::Element("frame", e, Placement::Fill());
+    Text* shared = AddLabel(ui::Element("shared", e, Placement::At(Vector2(1.0f, 1.0f), Vector2(-18.0f, -16.0f), Vector2(30.0f, 30.0f))),
+                            18, kGold, TextAnchor::MiddleCenter, true);
+    shared->SetText("\u2605");
+    return button->gameObject()->AddComponent<SandboxLevel>();
+}
+
+// "Sandbox": the level list in "Scroll" (its view, then its scroll bar), the level buttons under it
+// and the delete question over them.
+void BuildSandbox(MenuGui& gui, Transform* root) {
+    auto* screen = BuildSubmenu<SandboxScreen>(gui, root, "Sandbox", "sandbox", menuGUIType::sandboxMenu);
+    Transform* p = screen->panel->transform();
+    const Ref<SandboxScreen> self(screen);
+
+    GameObject* list = LiveElement("Scroll", p, Placement::At(kMiddle, kLevelListHidden, Vector2(1000.0f, 300.0f)));
+    GameObject* viewport = LiveElement("Viewport", list->transform(), Placement::Fill());
+    RectTransform::Of(viewport)->SetOffsetMin(Vector2(0.0f, 22.0f));
+    AddPanel(viewport, Color(0.06f, 0.08f, 0.15f, 0.55f), 14);
+    viewport->AddComponent<RectMask2D>();
+    GameObject* content = LiveElement("Content", viewport->transform(), Placement::Fill());
+    RectTransform* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchorMin(Vector2(0.0f, 0.0f));
+    contentRect->SetAnchorMax(Vector2(0.0f, 1.0f));
+    contentRect->SetPivot(Vector2(0.0f, 0.5f));
+    contentRect->SetAnchoredPosition(Vector2::zero);
+    contentRect->SetSizeDelta(Vector2(0.0f, 0.0f));
+    auto* expander = content->AddComponent<ContentExpander>();
+    expander->contentExpandDirection = ContentExpander::ExpandAxis::axisX;
+    expander->elementSize = static_cast<int32_t>(SandboxScreen::kEntryStep);
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(40.0f);
+    GameObject* barObject = LiveElement("Scrollbar", list->transform(),
+                                        Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 8.0f), Vector2(1000.0f, 14.0f)));
+    AddPanel(barObject, Color(0.06f, 0.08f, 0.15f, 0.55f), 6);
+    GameObject* handle = LiveElement("Handle", barObject->transform(), Placement::Fill());
+    AddPanel(handle, kGold, 6);
+    auto* bar = barObject->AddComponent<Scrollbar>();
+    bar->SetHandleRect(RectTransform::Of(handle));
+    bar->SetDirection(ScrollbarDirection::LeftToRight);
+    scroll->SetHorizontalScrollbar(bar);
+    GameObject* hint = LiveElement("emptyHint", viewport->transform(), Placement::At(kMiddle, Vector2::zero, Vector2(960.0f, 90.0f)));
+    AddKeyedLabel(hint, "no_custom_levels", 20, Color::white, TextAnchor::MiddleCenter, true);
+    screen->emptyHint = hint;
+    screen->content = contentRect;
+    screen->expander = expander;
+    screen->sandboxLevelObj = BuildLevelEntryTemplate();
+    screen->slides.push_back({RectTransform::Of(list), kLevelListHidden, kLevelListShown, 0.5f});
+
+    struct LevelButton {
+        const char* name;
+        const char* key;
+        float x;
+        float hiddenX;
+        Color colour;
+        void (SandboxScreen::*press)();
+        Ref<Button> SandboxScreen::*slot;
+    };
+    for (const LevelButton& b : {LevelButton{"add", "new_level", -330.0f, -900.0f, kBlue, &SandboxScreen::CreateNewSBMission, &SandboxScreen::add},
+                                 LevelButton{"play", "play", -110.0f, -250.0f, kGreen, &SandboxScreen::PlaySelectedSBMission, &SandboxScreen::play},
+                                 LevelButton{"edit", "edit", 110.0f, 250.0f, kBrown, &SandboxScreen::EditSelectedSBMission, &SandboxScreen::edit},
+                                 LevelButton{"delete", "delete", 330.0f, 900.0f, kRed, &SandboxScreen::DeleteSelectedSBMission,
+                                             &SandboxScreen::deleteButton}}) {
+        // "play" and "edit" rise from below the screen, the outer two come in from the sides.
+        const bool rises = b.hiddenX > -300.0f && b.hiddenX < 300.0f;
+        const Vector2 hidden(b.hiddenX, rises ? kLevelButtonsOut : kLevelButtonsY);
+        Button* button = MenuButton(b.name, p, Placement::At(kBottom, hidden, Vector2(200.0f, 56.0f)), b.key, b.colour, 22);
+        button->onClick.AddListener([self, press = b.press] {
+            if (self) (self.get()->*press)();
+        });
+        screen->*b.slot = button;
+        screen->slides.push_back({RectTransform::Of(button->gameObject()), hidden, Vector2(b.x, kLevelButtonsY), 0.25f});
+    }
+    // No level editor in this build: nothing to make or edit a level with.
+    screen->add->SetInteractable(false);
+
+    GameObject* question = LiveElement("confirmDelete", p, Placement::At(kBottom, Vector2(0.0f, -120.0f), Vector2(640.0f, 150.0f)));
+    AddPanel(question, kInk, 18);
+    screen->confirmText = AddLanguageLabel(
+        LiveElement("text", question->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -38.0f), Vector2(620.0f, 44.0f))),
+        &Language::DeleteLevelQuestion, 22, Color::white, TextAnchor::MiddleCenter, true);
+    Button* yes = MenuButton("yes", question->transform(), Placement::At(kBottom, Vector2(-90.0f, 40.0f), Vector2(150.0f, 50.0f)), "yes",
+                             kRed, 22);
+    yes->onClick.AddListener([self] {
+        if (self) self->ConfirmDeleteSelectedSBMission();
+    });
+    Button* no = MenuButton("no", question->transform(), Placement::At(kBottom, Vector2(90.0f, 40.0f), Vector2(150.0f, 50.0f)), "no",
+                            kInk, 22);
+    no->onClick.AddListener([self] {
+        if (self) self->CloseDeleteSBLevelWindow();
+    });
+    question->SetActive(false);
+    screen->confirmDelete = RectTransform::Of(question);
+    screen->confirmFocus = no->gameObject();
+    screen->questionShown = Vector2(0.0f, 250.0f);
+    screen->questionHidden = Vector2(0.0f, -120.0f);
+}
+
+// ---------------------------------------------------------------- the multiplayer menu
+
+// "Multiplayer": matchmaking on the left, a friend's or a private match on the right, a divider
+// between them.
+void BuildMultiplayer(MenuGui& gui, Transform* root) {
+    auto* screen = BuildSubmenu<MultiplayerScreen>(gui, root, "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
+    Transform* p = screen->panel->transform();
+    const Ref<MultiplayerScreen> self(screen);
+    const auto slide = [&](GameObject* widget, Vector2 hidden, Vector2 shown, float seconds) {
+        RectTransform::Of(widget)->SetAnchoredPosition(hidden);
+        screen->slides.push_back({RectTransform::Of(widget), hidden, shown, seconds});
+    };
+    const auto label = [&](const char* name, const char* key, float x, float hiddenX, float seconds) {
+        GameObject* widget = LiveElement(name, p, Placement::At(kMiddle, Vector2(hiddenX, 90.0f), Vector2(420.0f, 50.0f)));
+        AddKeyedLabel(widget, key, 28, kGold, TextAnchor::MiddleCenter, true);
+        slide(widget, Vector2(hiddenX, 90.0f), Vector2(x, 90.0f), seconds);
+    };
+    const auto button = [&](const char* name, const char* key, Vector2 shown, float hiddenX, float seconds, Color colour,
+                            void (MultiplayerScreen::*press)()) {
+        Button* b = MenuButton(name, p, Placement::At(kMiddle, Vector2(hiddenX, shown.y), Vector2(320.0f, 60.0f)), key, colour, 22);
+        b->onClick.AddListener([self, press] {
+            if (self) (self.get()->*press)();
+        });
+        slide(b->gameObject(), Vector2(hiddenX, shown.y), shown, seconds);
+    };
+    label("matchmaking", "matchmaking", -260.0f, -1000.0f, 0.3f);
+    button("ButtonMatchmaking", "findmatch", Vector2(-260.0f, 10.0f), -1000.0f, 0.4f, kGreen, &MultiplayerScreen::RandomMatchMaking);
+    label("joint_friend", "friends", 260.0f, 1000.0f, 0.5f);
+    button("JointFriend", "joinfriend", Vector2(260.0f, 10.0f), 1000.0f, 0.6f, kBlue, &MultiplayerScreen::JoinFriendMatch);
+    button("createPrivate", "create_private", Vector2(260.0f, -80.0f), 1000.0f, 0.7f, kBrown, &MultiplayerScreen::CreatePrivateMatch);
+    GameObject* divisor = LiveElement("divisor", p, Placement::At(kMiddle, Vector2(0.0f, 10.0f), Vector2(4.0f, 300.0f)));
+    AddImage(divisor, Color(1.0f, 1.0f, 1.0f, 0.6f));
+    divisor->SetActive(false);
+    screen->divisor = RectTransform::Of(divisor);
 }
 
 // ---------------------------------------------------------------- the experiments menu
@@ -630,9 +874,9 @@ MenuGui* BuildMenuLayer() {
     BuildMainMenu(*gui, root->transform());
     BuildArmyEditing(*gui, root->transform());
     BuildExperiments(*gui, root->transform());
-    BuildSubmenu(*gui, root->transform(), "Singleplayer", "singleplayer", menuGUIType::singleplayerMenu);
-    BuildSubmenu(*gui, root->transform(), "Multiplayer", "multiplayer", menuGUIType::multiplayerMenu);
-    BuildSubmenu(*gui, root->transform(), "Sandbox", "sandbox", menuGUIType::sandboxMenu);
+    BuildSingleplayer(*gui, root->transform());
+    BuildMultiplayer(*gui, root->transform());
+    BuildSandbox(*gui, root->transform());
     gui->multiplayerElement = root->transform()->Find("Multiplayer")->gameObject();
 
     BuildStatistics(*gui, root->transform());

@@ -25,7 +25,9 @@
 #include "game/headquarters/MainMenuScreen.h"
 #include "game/headquarters/PanelSlide.h"
 #include "game/headquarters/ProgressMenu.h"
+#include "game/headquarters/SandboxScreen.h"
 #include "game/localization/Language.h"
+#include "game/modes/SandboxMenu.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SavedSettings.h"
 
@@ -68,6 +70,32 @@ public:
 private:
     Ref<MenuGui> gui_;
 };
+
+// What a custom level's entry asks of the sandbox menu; nothing while the scene has none.
+class MenuGuiSandboxMenu final : public SandboxMenu {
+public:
+    explicit MenuGuiSandboxMenu(MenuGui* gui) : gui_(gui) {}
+    void DisableSandboxLevelButtons() override {
+        if (SandboxScreen* s = screen()) s->DisableSandboxLevelButtons();
+    }
+    void EnableSandboxLevelButtons(bool editable) override {
+        if (SandboxScreen* s = screen()) s->EnableSandboxLevelButtons(editable);
+    }
+    bool IsLevelEditorOpen() override {
+        const SandboxScreen* s = screen();
+        return s && s->IsLevelEditorOpen();
+    }
+    void CloseLevelEditorPanel() override {
+        if (SandboxScreen* s = screen()) s->CloseLevelEditorPanel();
+    }
+    void CloseDeleteSBLevelWindow() override {
+        if (SandboxScreen* s = screen()) s->CloseDeleteSBLevelWindow();
+    }
+
+private:
+    SandboxScreen* screen() const { return gui_ ? gui_->sandbox() : nullptr; }
+    Ref<MenuGui> gui_;
+};
 }  // namespace
 
 MenuGui* MenuGui::instance() { return World::TryCurrent() ? Live().get() : nullptr; }
@@ -79,6 +107,7 @@ void MenuGui::Awake() {
     // A controller starts with no transition of an earlier visit still holding the menus.
     Menus() = MenuState{};
     link_ = World::Current().Provide<HeadquartersLink, MenuGuiLink>(this);
+    sandboxMenu_ = World::Current().Provide<SandboxMenu, MenuGuiSandboxMenu>(this);
 }
 
 void MenuGui::OnDestroy() {
@@ -86,6 +115,8 @@ void MenuGui::OnDestroy() {
     if (!world) return;
     if (link_ && world->Service<HeadquartersLink>() == link_) world->Withdraw<HeadquartersLink>();
     link_ = nullptr;
+    if (sandboxMenu_ && world->Service<SandboxMenu>() == sandboxMenu_) world->Withdraw<SandboxMenu>();
+    sandboxMenu_ = nullptr;
     if (Live().get() == this) Live() = nullptr;
 }
 
@@ -137,6 +168,11 @@ void MenuGui::OpenExperimentsMenu() {
     CTools::CallHostMethod("ADShowTable");
     Debug::Log("动物联合");
     OpenMenu(menuGUIType::experimentsMenu);
+}
+
+void MenuGui::OpenMPMenu() {
+    if (!CheckArmyForBattle()) return;
+    OpenMenu(menuGUIType::multiplayerMenu);
 }
 
 void MenuGui::OpenMenu(menuGUIType type) {
@@ -226,6 +262,10 @@ void MenuGui::CloseUndeployWindow() {
 void MenuGui::StatisticMenuSell() {
     if (ArmyEditingScreen* editing = armyEditing()) editing->StatisticMenuSell();
 }
+SandboxScreen* MenuGui::sandbox() const {
+    return dynamic_cast<SandboxScreen*>(ScreenFor(menuGUIType::sandboxMenu));
+}
+
 AnimalBody* MenuGui::currentAnimalBody() const {
     const ArmyEditingScreen* editing = armyEditing();
     return editing ? editing->currentAnimalBody() : nullptr;

@@ -29,6 +29,8 @@ class HeadquartersLink;
 class MainMenuScreen;
 class MenuScreen;
 class RectTransform;
+class SandboxMenu;
+class SandboxScreen;
 
 class MenuGui : public Component {
 public:
@@ -68,7 +70,8 @@ public:
     void OpenEditArmyMenu();
     void OpenExperimentsMenu();
     void OpenSPMenu() { OpenMenu(menuGUIType::singleplayerMenu); }
-    void OpenMPMenu() { OpenMenu(menuGUIType::multiplayerMenu); }
+    // Refused, with the player told, while no army is deployed.
+    void OpenMPMenu();
     void OpenSBMenu() { OpenMenu(menuGUIType::sandboxMenu); }
     // The transition to any menu but the main one: busy, forward click, the open menu closed, the
     // new one opened, not busy.
@@ -108,6 +111,7 @@ public:
     void CloseUndeployWindow();
     void StatisticMenuSell();
     ArmyEditingScreen* armyEditing() const;
+    SandboxScreen* sandbox() const;
     // The deployed unit offered for removal, or null.
     AnimalBody* currentAnimalBody() const;
 
@@ -164,6 +168,7 @@ private:
     Routine QuitRoutine();
 
     HeadquartersLink* link_ = nullptr;   // what this controller provides to the World
+    SandboxMenu* sandboxMenu_ = nullptr; // the same, for the custom levels' entries
     bool multiplayerShownBeforeLoading_ = false;
 };
 

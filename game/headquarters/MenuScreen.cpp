@@ -1,6 +1,7 @@
 #include "game/headquarters/MenuScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
 #include "game/headquarters/MainMenuCamera.h"
@@ -27,6 +28,10 @@ Routine MenuScreen::OpenSteps(MenuGui& gui) {
     if (MainMenuCamera* camera = MainMenuCamera::instance()) camera->SetState(cameraState);
     if (focus) gui.StartCoroutine(gui.SelectAfterDelay(focus, 0.0f));
     co_await SlideAll(gui, true);
+    // Off the screen while it slid in, the focus may have been passed on to a control already in;
+    // the menu is meant to open on it.
+    if (focus && focus->activeInHierarchy())
+        if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(focus.get());
 }
 
 Routine MenuScreen::CloseSteps(MenuGui& gui) {

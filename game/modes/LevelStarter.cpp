@@ -31,6 +31,10 @@ int32_t LevelStarter::CampaignProgress() {
 
 void LevelStarter::OnEnable() {
     if (!ShowIfUnlocked()) return;
+    ShowTexts();
+}
+
+void LevelStarter::ShowTexts() {
     SetChildText("Text", Language::GetDayText(levelIndex));
     SetChildText("info", GetInfoText());
 }

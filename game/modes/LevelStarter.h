@@ -43,6 +43,8 @@ public:
     bool IsWon() const;
     // Element, wave count and base prize on three lines, in the current language.
     std::string GetInfoText() const;
+    // The button's "Text" and "info" in the current language (done each time it is shown).
+    virtual void ShowTexts();
     // The element most enemies' bodies have; the lower element on a tie, fire with no enemies.
     MaterialType GetMainElement() const;
     // The battle scene of the map (the session controller's maps); empty, logged, when there is none.

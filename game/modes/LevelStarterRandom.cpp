@@ -20,12 +20,16 @@ constexpr int kMaxDrawsPerWave = 1000;
 
 void LevelStarterRandom::OnEnable() {
     if (!ShowIfUnlocked()) return;
+    ShowTexts();
+    GenerateEnemyArmy();
+}
+
+void LevelStarterRandom::ShowTexts() {
     std::optional<std::string> title;
     if (!nameID.empty()) title = Language::GetText(nameID);
     SetChildText("Text", title ? *title : Language::RandomMatchLabel());
     SetChildText(
         "info", Language::TypeLabel() + ": ?\n" + Language::WavesLabel() + ": ?\n" + Language::RewardLabel() + ": ?SP");
-    GenerateEnemyArmy();
 }
 
 int32_t LevelStarterRandom::GetRandomSpecies() const {

@@ -27,6 +27,8 @@ public:
     // A species index for an enemy part: one of validAnimals, or any of the catalogue.
     int32_t GetRandomSpecies() const;
     int32_t GetLevelIndex() const override { return 0; }
+    // The title and question marks: the army stays a surprise.
+    void ShowTexts() override;
 
     // The last generation's draws, for whoever wants to know how an army came about.
     struct Draws {

@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,9 @@
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/StatisticsPanel.h"
 #include "game/headquarters/ProgressMenu.h"
+#include "game/headquarters/SandboxScreen.h"
+#include "game/modes/LevelStarter.h"
+#include "game/modes/SandboxLevel.h"
 #include "game/persistence/PersistenData.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
@@ -130,7 +134,7 @@ TEST_F(CanvasLayoutTest, EveryTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens
     }
 }
 
-// The headquarters' texts: the main menu, the menus it opens and the progress screen with the longest
+// The headquarters' texts: the main menu, the menus it opens (the mission cards too) and the progress screen with the longest
 // figures it writes, in every language on both screens; the main menu's and the progress screen's
 // shown texts inside the screen as well.
 TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAndPhoneScreens) {
@@ -152,9 +156,18 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
     PersistenData::gameData->onlGamesWon = 99998;
     PersistenData::gameData->SP = 9999999;
     EventManager::InvokByMethodName("MoneyUpdated");
+    MenuGui* gui = MenuGui::instance();
+    // A custom level with a long name and the longest details in the sandbox list.
+    Ondata wave;
+    wave.enemyAnimals.assign(15, Animal{3, 3});
+    ASSERT_TRUE(PersistenData::SaveLevelFile(SandboxLevelData("Brawlwood Champion", 0, "Grand Finale Arena", "12/31/2027",
+                                                              PlacerStateType::island, -1, std::vector<Ondata>(20, wave))));
+    gui->OpenSBMenu();
+    for (int i = 0; i < 300 && (MenuGui::menuBusy() || MenuGui::_menuGUIType() != menuGUIType::sandboxMenu); ++i) world.Step();
+    ASSERT_EQ(gui->sandbox()->entries().size(), 1u);
+    SandboxLevel* level = gui->sandbox()->entries()[0].get();
     // Army editing open with a row, its statistics and the remove box shown, the weight gauge full.
     PersistenData::AddAnimalData(0, 1);
-    MenuGui* gui = MenuGui::instance();
     gui->OpenEditArmyMenu();
     for (int i = 0; i < 300 && (MenuGui::menuBusy() || MenuGui::_menuGUIType() != menuGUIType::editArmyMenu); ++i) world.Step();
     ArmyEditingScreen* army = gui->armyEditing();
@@ -214,6 +227,9 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
         }
     gui->OpenProgressesMenu();
     for (int i = 0; i < 30; ++i) world.Step();
+    std::vector<LevelStarter*> missionCards = menus->GetComponentsInChildren<LevelStarter>(true);
+    std::erase_if(missionCards, [](LevelStarter* s) { return dynamic_cast<SandboxLevel*>(s) != nullptr; });
+    ASSERT_EQ(missionCards.size(), 32u) << "the campaign's 31 days and the random mission";
     std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
     for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
     ASSERT_GE(texts.size(), 20u);
@@ -225,6 +241,9 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
                 for (Translator* translator : root->GetComponentsInChildren<Translator>(true)) translator->DoTranslate();
             ProgressMenu::ShowProgressMenuUI();
             fillArmyEditing();
+            // Every mission card as it would show, shown or still locked.
+            for (LevelStarter* mission : missionCards) mission->ShowTexts();
+            level->SetLevelData(level->levelData);
             for (const Text* text : texts) {
                 SCOPED_TRACE(std::string(screen.name) + " " + std::string(table.name) + " " +
                              text->gameObject()->name() + " \"" + text->text() + "\"");
@@ -278,6 +297,18 @@ protected:
         Language::currentlanguage(LanguageType::english);
         for (int body = 0; body < 35; ++body) FontAtlas::Shared().AddGlyphs(Language::GetAnimalName(static_cast<animalName>(body)));
         return MenuGui::instance();
+    }
+
+    static bool IdleIn(menuGUIType type) {
+        return MenuGui::instance() && MenuGui::_menuGUIType() == type && !MenuGui::menuBusy();
+    }
+    // The headquarters drawn with OpenGL at 16:9, in its main menu.
+    void OpenDrawnHeadquarters() {
+        ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
+        RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
+        ASSERT_TRUE(SceneManager::LoadScene("menu"));
+        for (int i = 0; i < 900 && !IdleIn(menuGUIType::mainMenu); ++i) world.Step();
+        ASSERT_NE(MenuGui::instance(), nullptr);
     }
     // A few frames (the glyphs of a new text arrive with the next atlas build), then the last one.
     std::vector<uint8_t> Shot(const std::string& name) {
@@ -442,6 +473,43 @@ TEST_F(CanvasPictureTest, TheDeliveryBoxDrawsOpenRoundTheNewAnimalWithTheQuestio
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }
 
+// The singleplayer menu over the garage twelve days into the campaign: the random mission on the
+// left, the reached days' cards beside it, the rest still hidden, in English and in Chinese.
+TEST_F(CanvasPictureTest, TheSingleplayerMenuDrawsTheReachedDaysAndTheRandomMission) {
+    ASSERT_NO_FATAL_FAILURE(OpenDrawnHeadquarters());
+    ASSERT_TRUE(PersistenData::gameData.has_value());
+    PersistenData::gameData->CampaignProgresses(12);
+    MenuGui* gui = MenuGui::instance();
+    GameObject* content = GameObject::Find("MenuRoot")->transform()->Find("Singleplayer/Scroll/Viewport/Content")->gameObject();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        gui->OpenSPMenu();
+        for (int i = 0; i < 300 && !IdleIn(menuGUIType::singleplayerMenu); ++i) world.Step();
+        ASSERT_TRUE(IdleIn(menuGUIType::singleplayerMenu));
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("headquarters_singleplayer_" + tag);
+        int shown = 0;
+        for (int i = 0; i < content->transform()->childCount(); ++i) {
+            GameObject* card = content->transform()->GetChild(i)->gameObject();
+            if (!card->activeSelf()) continue;
+            ++shown;
+            const Rect face = RectTransform::Of(card)->screenRect();
+            EXPECT_GE(face.x, 0.0f) << card->name();
+            EXPECT_LE(face.xMax(), 1280.0f) << card->name();
+            const Rgb edge = Pixel(picture, face.x + 6.0f, face.center().y);
+            EXPECT_GT(edge.g, edge.r + 40) << "the green card of " << card->name();
+        }
+        EXPECT_EQ(shown, 12) << "the days reached, no more";
+        const Rect random = RectTransform::Of(gui->transform()->Find("Singleplayer/randomMission")->gameObject())->screenRect();
+        const Rgb blue = Pixel(picture, random.x + 6.0f, random.center().y);
+        EXPECT_GT(blue.b, blue.r + 40) << "the blue random mission";
+        gui->OpenMainMenu();
+        for (int i = 0; i < 300 && !IdleIn(menuGUIType::mainMenu); ++i) world.Step();
+    }
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
 // The Mix Machine ready to mix: an animal on each input pad, the output shut, the fusion button up.
 TEST_F(CanvasPictureTest, TheMixMachineDrawsWithAnAnimalOnEachPadAndTheFusionButton) {
     MenuGui* gui = OpenHeadquartersInEnglish();
@@ -462,6 +530,39 @@ TEST_F(CanvasPictureTest, TheMixMachineDrawsWithAnAnimalOnEachPadAndTheFusionBut
     const Rect button = RectTransform::Of(screen->fusion->gameObject())->screenRect();
     const Rgb face = Pixel(picture, button.x + 10.0f, button.center().y);
     EXPECT_GT(face.g, face.r + 40) << "the green fusion button";
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// The sandbox menu with three stored levels, the second one selected: its entry lit, play and
+// delete on, the list's scroll bar under it.
+TEST_F(CanvasPictureTest, TheSandboxMenuDrawsTheStoredLevelsWithTheSelectedOneLit) {
+    ASSERT_NO_FATAL_FAILURE(OpenDrawnHeadquarters());
+    Ondata wave;
+    wave.enemyAnimals = {Animal{3, 3}, Animal{7, 12}};
+    for (const char* name : {"Desert Duel", "Twin Towers", "Rock Party"})
+        ASSERT_TRUE(PersistenData::SaveLevelFile(
+            SandboxLevelData("Coach", 0, name, "01/03/2027", PlacerStateType::desert, -1, std::vector<Ondata>(3, wave))));
+    MenuGui* gui = MenuGui::instance();
+    Language::currentlanguage(LanguageType::english);
+    gui->OpenSBMenu();
+    for (int i = 0; i < 300 && !IdleIn(menuGUIType::sandboxMenu); ++i) world.Step();
+    SandboxScreen* menu = gui->sandbox();
+    ASSERT_EQ(menu->entries().size(), 3u);
+    SandboxLevel* picked = menu->entries()[1].get();
+    picked->PressButton();
+    for (int i = 0; i < 10; ++i) world.Step();
+    const std::vector<uint8_t> picture = Shot("headquarters_sandbox_en");
+    for (const Ref<SandboxLevel>& entry : menu->entries()) {
+        const Rect face = RectTransform::Of(entry->gameObject())->screenRect();
+        const Rgb edge = Pixel(picture, face.x + 5.0f, face.center().y);
+        EXPECT_GT(edge.r, edge.b + 40) << entry->levelData.levelName;
+        if (entry.get() == picked) EXPECT_GT(edge.g, 150) << "the selected entry is lit";
+        else EXPECT_LT(edge.g, 120) << "a brown entry";
+    }
+    const Rect play = RectTransform::Of(menu->play->gameObject())->screenRect();
+    const Rgb green = Pixel(picture, play.x + 8.0f, play.center().y);
+    EXPECT_GT(green.g, green.r + 40) << "play is on";
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }

@@ -114,6 +114,12 @@ const char* const kKeys[] = {
     "continue",
     "yes",
     "no",
+    "play",
+    "edit",
+    "delete",
+    "new_level",
+    "no_match_service",
+    "no_custom_levels",
     "menu",
     "rate",
     "rate_game_suggestion",
@@ -172,7 +178,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 95u);
+    ASSERT_EQ(std::size(kKeys), 101u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);

@@ -1,0 +1,41 @@
+// The multiplayer menu: matchmaking, joining a friend and creating a private match. There is no
+// match service behind it, so every way in ends with the player told so; a private match's wait
+// ends after a few seconds with the loading indicator gone. It opens only with an army deployed.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/headquarters/MenuScreen.h"
+
+namespace bw {
+
+class Button;
+
+class MultiplayerScreen : public MenuScreen {
+public:
+    MultiplayerScreen() { type = menuGUIType::multiplayerMenu; }
+    MultiplayerScreen(const MultiplayerScreen&) = default;
+
+    static constexpr int kDivisorSteps = 20;  // the divider grows and shrinks in 1/20 steps
+    static constexpr float kDivisorStepSeconds = 0.01f;
+
+    // --- authored by the scene's builder
+    Ref<RectTransform> divisor;
+    float privateMatchWait = 3.0f;  // seconds before a private match gives up
+
+    Routine OpenSteps(MenuGui& gui) override;
+    Routine CloseSteps(MenuGui& gui) override;
+
+    // --- the buttons (nothing while a loading runs)
+    void RandomMatchMaking();
+    void RefreshFriendMatches() {}
+    void JoinFriendMatch();
+    void CreatePrivateMatch();
+
+private:
+    Routine GrowDivisor(bool grow);
+    static Routine GiveUpPrivateMatch(float wait);
+    static void TellNoMatchService();
+};
+
+}  // namespace bw
