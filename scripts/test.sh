@@ -31,10 +31,9 @@ echo "== the whole test binary in one process (${SECONDS}s so far)"
 
 if [ "$sanitize" = "1" ]; then
   echo "== the whole test binary in one process under AddressSanitizer and UndefinedBehaviorSanitizer (${SECONDS}s so far)"
-  werror=OFF
-  if [ "${CI:-}" = "true" ]; then werror=ON; fi
+  # Warnings are held to errors by the plain build; instrumented code draws false ones from g++.
   cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW_SANITIZE=ON \
-    -DBRAWLWOOD_BENCH=OFF -DBRAWLWOOD_WERROR="$werror" >/dev/null
+    -DBRAWLWOOD_BENCH=OFF -DBRAWLWOOD_WERROR=OFF >/dev/null
   cmake --build "$root/build-asan" --target brawlwood_tests
   cd "$root/build-asan"
   # Mesa unloads its software driver when the last GL context goes, and what it leaves behind can no
