@@ -1,5 +1,7 @@
 #include "game/headquarters/AnimalScrollViewItem.h"
 
+#include "game/headquarters/SpeciesIcons.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
@@ -62,7 +64,7 @@ void AnimalScrollViewItem::SetLastHitted(AnimalScrollViewItem* row) {
     Last().id = row ? row->listIndex : -1;
 }
 
-std::shared_ptr<const Sprite> AnimalScrollViewItem::SpeciesIcon(animalName) { return nullptr; }
+std::shared_ptr<const Sprite> AnimalScrollViewItem::SpeciesIcon(animalName species) { return SpeciesIcons::Get(species); }
 
 animalName AnimalScrollViewItem::bodySpecies() const { return body ? body->animal : animalName::unknown; }
 animalName AnimalScrollViewItem::headSpecies() const { return head ? head->animal : animalName::unknown; }
