@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite three ways:
 #   1. every test in a process of its own (ctest), in build/;
-#   2. the whole test binary in one process, so what one test leaves behind cannot hide;
+#   2. the whole test binary in one process, shuffled, so what one test leaves behind cannot hide;
 #   3. the whole test binary in one process built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      in build-asan/ (leaks inside the graphics drivers are suppressed by tests/lsan.supp).
 # `--no-sanitize` (or BW_NO_SANITIZE=1) skips the third pass on a developer's machine; CI always runs it.
@@ -26,8 +26,9 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 cd "$root/build"
 ctest --output-on-failure -j "$jobs"
 
-echo "== the whole test binary in one process (${SECONDS}s so far)"
-./tests/brawlwood_tests --gtest_brief=1
+echo "== the whole test binary in one process, in a shuffled order (${SECONDS}s so far)"
+# A fixed seed: a test that depends on another's leftovers shows up, the same way on every run.
+./tests/brawlwood_tests --gtest_brief=1 --gtest_shuffle --gtest_random_seed=1
 
 if [ "$sanitize" = "1" ]; then
   echo "== the whole test binary in one process under AddressSanitizer and UndefinedBehaviorSanitizer (${SECONDS}s so far)"

@@ -1,5 +1,7 @@
 #include "engine/core/LayerMask.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <array>
 
 namespace bw {
@@ -17,9 +19,15 @@ std::array<std::string, 32>& Names() {
     }();
     return names;
 }
+
+// The user layers belong to the content that named them: a new World starts without them.
+const bool g_reset = StaticReset::Register("LayerMask", [] {
+    for (size_t i = 8; i < 32; ++i) Names()[i].clear();
+});
 }  // namespace
 
 void LayerMask::SetLayerName(int layer, std::string name) {
+    (void)g_reset;
     if (layer >= 0 && layer < 32) Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
