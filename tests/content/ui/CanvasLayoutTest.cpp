@@ -288,12 +288,8 @@ protected:
     // A 16:9 window drawing the 3D scene too, the headquarters loaded up to its main menu, in English
     // with every species name ready; null when either fails.
     MenuGui* OpenHeadquartersInEnglish() {
-        if (!Open(1280, 720)) return nullptr;
-        RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
-        if (!SceneManager::LoadScene("menu")) return nullptr;
-        for (int i = 0; i < 900 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy());
-             ++i)
-            world.Step();
+        OpenDrawnHeadquarters();
+        if (HasFatalFailure()) return nullptr;
         Language::currentlanguage(LanguageType::english);
         for (int body = 0; body < 35; ++body) FontAtlas::Shared().AddGlyphs(Language::GetAnimalName(static_cast<animalName>(body)));
         return MenuGui::instance();
