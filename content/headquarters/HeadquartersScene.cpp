@@ -693,7 +693,7 @@ CustomLevelMaker::Slot LevelSlot(Transform* parent, int index, Vector2 at) {
 void BuildLevelEditor(SandboxScreen& screen, Transform* p) {
     GameObject* customLevel = LiveElement("CustomLevel", p, Placement::Fill());
     GameObject* sheet = LiveElement("sheet", customLevel->transform(), Placement::At(kMiddle, Vector2::zero, Vector2(1180.0f, 640.0f)));
-    AddPanel(sheet, Color(0.06f, 0.08f, 0.15f, 0.98f), 18);
+    AddPanel(sheet, Color(0.06f, 0.08f, 0.15f, 1.0f), 18);
     Transform* e = sheet->transform();
     auto* editor = sheet->AddComponent<CustomLevelMaker>();
     const Ref<CustomLevelMaker> self(editor);

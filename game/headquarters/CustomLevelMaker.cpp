@@ -117,6 +117,9 @@ void CustomLevelMaker::OnEnable() {
     SandboxLevel::selectedLevel(nullptr);
     SetValueQuietly(formationDropdown, 0);
     RefreshWaveControls();
+    // Keys and gamepad start on the first slot, not on the menu behind the panel.
+    if (!slots.empty() && slots[0].button)
+        if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(slots[0].button->gameObject());
 }
 
 void CustomLevelMaker::ResetEditor() {

@@ -2,6 +2,7 @@
 // from the two species choosers, waves paged through, a level saved, shown in the list, edited
 // under its own name and under a new one, shared into the export folder; and level files taken in
 // from the import folder when the menu opens.
+#include "content/launch/StartMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/LocalDate.h"
@@ -294,6 +295,22 @@ TEST_F(LevelEditorTest, OpeningTheMenuTakesInTheImportFolderAndReportsAFileItRef
     EXPECT_TRUE(Told(*Language::GetText("level_import_failed") + " junk.bwc"));
     EXPECT_FALSE(std::filesystem::exists(in + "/gift.bwc"));
     EXPECT_TRUE(std::filesystem::exists(in + "/junk.bwc")) << "left where it was";
+}
+
+TEST_F(LevelEditorTest, TheStartOptionOpensTheEditorOnceTheMainMenuIsUp) {
+    EXPECT_EQ(launch::ParseStartMenu("sandbox"), launch::StartMenu::sandbox);
+    EXPECT_EQ(launch::ParseStartMenu("level-editor"), launch::StartMenu::levelEditor);
+    EXPECT_FALSE(launch::ParseStartMenu("editor").has_value());
+    launch::OpenAtStart(launch::StartMenu::levelEditor);
+    ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            SandboxScreen* menu = MenuGui::instance() ? MenuGui::instance()->sandbox() : nullptr;
+            return menu && Idle(menuGUIType::sandboxMenu) && menu->IsLevelEditorOpen();
+        },
+        30.0f));
+    world.StepFrames(30);
+    EXPECT_TRUE(MenuGui::instance()->sandbox()->IsLevelEditorOpen()) << "opened once, and left open";
 }
 
 }  // namespace
