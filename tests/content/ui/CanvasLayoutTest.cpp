@@ -597,6 +597,16 @@ TEST_F(CanvasPictureTest, TheLevelEditorDrawsTheWaveSlotsAndTheSlotEditor) {
     const Rgb dark = Pixel(picture, filled.x + 4.0f, filled.center().y);
     EXPECT_LT(dark.r, 60) << "a filled slot is dark";
     EXPECT_TRUE(editor->slotEditorOpen());
+    // Both species lists, 36 options long, open within the screen.
+    for (const Ref<Dropdown>& chooser : {editor->headDropdown, editor->bodyDropdown}) {
+        chooser->Show();
+        ASSERT_NE(chooser->list(), nullptr);
+        Shot("level_editor_species_list");
+        const Rect list = RectTransform::Of(chooser->list())->screenRect();
+        EXPECT_GE(list.y, 0.0f) << chooser->name();
+        EXPECT_LE(list.yMax(), static_cast<float>(window_->drawableHeight())) << chooser->name();
+        chooser->Hide();
+    }
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }
