@@ -916,7 +916,11 @@ void BuildMultiplayer(MenuGui& gui, Transform* root) {
     button("ButtonMatchmaking", "findmatch", Vector2(-260.0f, 10.0f), -1000.0f, 0.4f, kGreen, &MultiplayerScreen::RandomMatchMaking);
     label("joint_friend", "friends", 260.0f, 1000.0f, 0.5f);
     button("JointFriend", "joinfriend", Vector2(260.0f, 10.0f), 1000.0f, 0.6f, kBlue, &MultiplayerScreen::JoinFriendMatch);
-    button("createPrivate", "create_private", Vector2(260.0f, -80.0f), 1000.0f, 0.7f, kBrown, &MultiplayerScreen::CreatePrivateMatch);
+    // The friends' matches to join: none while there is no match service.
+    Dropdown* matches = ChoiceBox("Dropdown", p, Placement::At(kMiddle, Vector2(1000.0f, -50.0f), Vector2(320.0f, 44.0f)));
+    slide(matches->gameObject(), Vector2(1000.0f, -50.0f), Vector2(260.0f, -50.0f), 0.7f);
+    screen->friendMatches = matches;
+    button("createPrivate", "create_private", Vector2(260.0f, -120.0f), 1000.0f, 0.7f, kBrown, &MultiplayerScreen::CreatePrivateMatch);
     GameObject* divisor = LiveElement("divisor", p, Placement::At(kMiddle, Vector2(0.0f, 10.0f), Vector2(4.0f, 300.0f)));
     AddImage(divisor, Color(1.0f, 1.0f, 1.0f, 0.6f));
     divisor->SetActive(false);

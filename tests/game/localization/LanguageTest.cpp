@@ -119,6 +119,7 @@ const char* const kKeys[] = {
     "delete",
     "new_level",
     "no_match_service",
+    "no_friend_matches",
     "no_custom_levels",
     "level_name",
     "map",
@@ -187,7 +188,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 110u);
+    ASSERT_EQ(std::size(kKeys), 111u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);
