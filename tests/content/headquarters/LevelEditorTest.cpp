@@ -22,6 +22,7 @@
 #include "game/persistence/LevelExchange.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
+#include "support/UnwritableFolder.h"
 #include "tests/content/headquarters/HeadquartersFixture.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,25 @@ TEST_F(LevelEditorTest, TheStartOptionOpensTheEditorOnceTheMainMenuIsUp) {
         30.0f));
     world.StepFrames(30);
     EXPECT_TRUE(MenuGui::instance()->sandbox()->IsLevelEditorOpen()) << "opened once, and left open";
+}
+
+TEST_F(LevelEditorTest, ASaveThatCannotBeWrittenSaysSoAndKeepsThePanelOpen) {
+    SandboxScreen* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    NewLevel(menu);
+    Fill(0, Id(animalName::wolf), -1);
+    Name("Stuck");
+    CTools::ColorMessList().clear();
+    {
+        test::UnwritableFolder locked(PersistenData::sandboxPath());
+        EXPECT_FALSE(editor->Save().has_value());
+    }
+    EXPECT_TRUE(Told(*Language::GetText("level_save_failed")));
+    EXPECT_TRUE(menu->IsLevelEditorOpen());
+    EXPECT_EQ(editor->head(0, 0), Id(animalName::wolf)) << "nothing is lost";
+    EXPECT_TRUE(LevelFiles().empty());
+    editor->SaveLevel();
+    EXPECT_EQ(LevelFiles(), std::vector<std::string>{"_Stuck.bwc"}) << "and it saves once it can";
 }
 
 }  // namespace
