@@ -169,6 +169,11 @@ void CustomLevelMaker::RefreshWaveView() {
         if (slot.face) slot.face->SetColor(kFilledSlot);
         ShowSpecies(slot.animal1, h);
         const bool pure = h == b;
+        if (slot.animal1)
+            if (RectTransform* icon = RectTransform::Of(slot.animal1->gameObject())) {
+                icon->SetAnchoredPosition(pure ? Vector2::zero : slot.headAt);
+                icon->SetSizeDelta(pure ? slot.pureSize : slot.pairSize);
+            }
         if (pure && slot.animal2) slot.animal2->gameObject()->SetActive(false);
         if (!pure) ShowSpecies(slot.animal2, b);
         if (slot.text) slot.text->SetActive(!pure);

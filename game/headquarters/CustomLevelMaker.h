@@ -43,6 +43,10 @@ public:
         Ref<Image> animal1;
         Ref<Image> animal2;
         Ref<GameObject> text;
+        // Where the head's icon stands beside the body's, and how large a pure animal's one icon is.
+        Vector2 headAt{-22.0f, 10.0f};
+        Vector2 pairSize{56.0f, 56.0f};
+        Vector2 pureSize{84.0f, 84.0f};
     };
 
     // --- authored by the scene's builder
