@@ -19,6 +19,7 @@
 #include "game/headquarters/SandboxScreen.h"
 #include "game/localization/Language.h"
 #include "game/modes/SandboxLevel.h"
+#include "game/persistence/GameModeManager.h"
 #include "game/persistence/LevelExchange.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
@@ -331,6 +332,35 @@ TEST_F(LevelEditorTest, ASaveThatCannotBeWrittenSaysSoAndKeepsThePanelOpen) {
     EXPECT_TRUE(LevelFiles().empty());
     editor->SaveLevel();
     EXPECT_EQ(LevelFiles(), std::vector<std::string>{"_Stuck.bwc"}) << "and it saves once it can";
+}
+
+TEST_F(LevelEditorTest, AThreeWaveLevelMadeInTheEditorIsListedAndPlayed) {
+    SandboxScreen* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    NewLevel(menu);
+    Fill(0, Id(animalName::goat), -1);
+    Fill(1, Id(animalName::deer), Id(animalName::ant));
+    editor->formationDropdown->SetValue(3);
+    editor->next->onClick.Invoke();
+    Fill(0, Id(animalName::crab), Id(animalName::crab));
+    editor->next->onClick.Invoke();
+    Fill(0, Id(animalName::fox), -1);
+    Fill(1, Id(animalName::wolf), Id(animalName::goose));
+    Fill(2, Id(animalName::ant), -1);
+    editor->formationDropdown->SetValue(1);
+    Name("Three Waves");
+    editor->SaveLevel();
+    SandboxLevel* entry = Entry(menu, "Three Waves");
+    ASSERT_NE(entry, nullptr);
+    entry->GetComponent<Button>()->onClick.Invoke();
+    menu->play->onClick.Invoke();
+    EXPECT_EQ(GameModeManager::gameMode, GameModeType::Sandbox);
+    ASSERT_EQ(GameModeManager::waves.size(), 3u);
+    EXPECT_EQ(GameModeManager::waves[0].enemyDeployment, ArmyPlaceType::row);
+    EXPECT_EQ(GameModeManager::waves[1].enemyDeployment, ArmyPlaceType::standard);
+    EXPECT_EQ(GameModeManager::waves[2].enemyDeployment, ArmyPlaceType::circle);
+    EXPECT_EQ(GameModeManager::waves[2].enemyAnimals.size(), 3u);
+    ASSERT_TRUE(StepUntil([] { return CTools::fightStarted; }, 20.0f)) << "the level's battle opens";
 }
 
 }  // namespace
