@@ -234,6 +234,8 @@ TEST_F(LevelEditorTest, EditingKeepsTheSharedMarkUnderTheSameNameAndMakesASecond
     const SandboxLevelData same = Stored("Old");
     EXPECT_TRUE(same.uploaded) << "saved again under its name: still shared";
     EXPECT_EQ(same.gameVersionNeeded, 3) << "and still for the version it was made with";
+    EXPECT_EQ(same.music_index, 1) << "the second track, shown as the chooser's third option";
+    EXPECT_EQ(same.map, PlacerStateType::ring);
     ASSERT_EQ(same.ondate.size(), 2u);
     EXPECT_EQ(same.ondate[1].enemyAnimals.size(), 2u);
     EXPECT_EQ(same.ondate[1].enemyAnimals[1], (Animal{Id(animalName::wolf), Id(animalName::wolf)}));
