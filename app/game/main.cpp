@@ -1,6 +1,7 @@
 // Brawlwood Club: the game executable.
 #include "content/GameBoot.h"
 #include "content/launch/QuickBattle.h"
+#include "content/launch/StartMenu.h"
 #include "content/missions/CampaignMissions.h"
 #include "content/ui/StartScenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     bool phone = false;
     bool autoplay = false;
     std::string language;
+    std::string startMenu;
     cli.add_option("--data-dir", dataDir, "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)");
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --frames, default 60)");
     cli.add_option("--battle", battle, "Start a battle straight away: random | mission N | level FILE")
         ->expected(1, 2);
+    cli.add_option("--menu", startMenu, "Open a headquarters menu once the main menu is up: sandbox | level-editor");
     cli.add_flag("--phone", phone, "Phone mode: the on-screen joystick and buttons");
     cli.add_flag("--autoplay", autoplay,
                  "Your unit fights on its own while you leave it alone; walking, biting or dodging takes it over");
@@ -162,6 +165,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::optional<bw::launch::StartMenu> openAtStart;
+    if (!startMenu.empty()) {
+        openAtStart = bw::launch::ParseStartMenu(startMenu);
+        if (!openAtStart) {
+            std::fprintf(stderr, "--menu wants: sandbox | level-editor\n");
+            return 2;
+        }
+        if (quickBattle) {
+            std::fprintf(stderr, "--menu and --battle cannot be used together\n");
+            return 2;
+        }
+    }
     if (!dataDir.empty()) bw::Paths::SetPersistentDataPath(dataDir);
     const std::string data = bw::Paths::persistentDataPath();
     if (bw::FileSystem::CreateDirectory(data)) bw::Debug::SetLogFile(bw::Paths::Combine(data, "brawlwood.log"));
@@ -215,6 +230,7 @@ int main(int argc, char** argv) {
         // The desktop opens on the start-up scene, which goes on to the headquarters by itself (the
         // publisher's start screen before it belongs to the phone build).
         bw::SceneManager::LoadScene(bw::ui::kStartUpScene);
+        if (openAtStart) bw::launch::OpenAtStart(*openAtStart);
     }
     std::printf("Brawlwood Club %s. Data folder: %s\n", bw::GameVersion(), data.c_str());
     int ran = 0;

@@ -4,6 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
+#include "game/persistence/LevelExchange.h"
+#include "game/persistence/PersistenData.h"
 #include "game/persistence/RecordDump.h"
 #include "game/persistence/SandboxLevelData.h"
 #include "game/persistence/SaveFormat.h"
@@ -77,7 +79,66 @@ void RunLevels(const LevelsOptions& options) {
     if (options.json) std::cout << (names.empty() ? "]\n" : "\n]\n");
 }
 
+struct LevelOptions {
+    std::string dataDir;
+    std::string name;
+    std::string folder;
+    std::string file;
+};
+
+void UseDataFolder(const LevelOptions& options) {
+    Debug::SetConsoleEnabled(false);
+    if (!options.dataDir.empty()) Paths::SetPersistentDataPath(options.dataDir);
+}
+
+void RunExport(const LevelOptions& options) {
+    UseDataFolder(options);
+    const auto level = LevelExchange::FindStoredLevel(options.name);
+    if (!level) {
+        std::cerr << "brawlwood-tool level export: " << OneLine(level.error()) << " in "
+                  << OneLine(PersistenData::sandboxPath()) << "\n";
+        throw CLI::RuntimeError(2);
+    }
+    const auto path = LevelExchange::ExportLevel(*level, options.folder);
+    if (!path) {
+        std::cerr << "brawlwood-tool level export: " << OneLine(path.error()) << "\n";
+        throw CLI::RuntimeError(1);
+    }
+    std::cout << "exported \"" << OneLine(level->levelName) << "\" to " << OneLine(*path) << "\n";
+}
+
+void RunImport(const LevelOptions& options) {
+    UseDataFolder(options);
+    const auto level = LevelExchange::ImportFile(options.file);
+    if (!level) {
+        std::cerr << "brawlwood-tool level import: " << OneLine(options.file) << " is not imported: " << OneLine(level.error())
+                  << "\n";
+        throw CLI::RuntimeError(1);
+    }
+    std::cout << "imported \"" << OneLine(level->levelName) << "\" as "
+              << OneLine(Paths::Combine(PersistenData::sandboxPath(), level->fileName())) << "\n";
+}
+
 }  // namespace
+
+void AddLevelCommand(CLI::App& tool) {
+    auto options = std::make_shared<LevelOptions>();
+    CLI::App* level = tool.add_subcommand("level", "Export a stored custom level to a folder, or import a level file");
+    level->require_subcommand(1);
+    const auto dataDir = [&options](CLI::App* command) {
+        command->add_option("--data-dir", options->dataDir,
+                            "The game's data folder (otherwise found as the game finds it)");
+    };
+    CLI::App* exporting = level->add_subcommand("export", "Write a stored level into a folder as a level file");
+    exporting->add_option("NAME", options->name, "The level's name, or its file name in custom_levels")->required();
+    exporting->add_option("DIR", options->folder, "The folder to write the file into (made if missing)")->required();
+    dataDir(exporting);
+    exporting->callback([options] { RunExport(*options); });
+    CLI::App* importing = level->add_subcommand("import", "Check a level file and store it among the custom levels");
+    importing->add_option("FILE", options->file, "The level file (.bwc)")->required();
+    dataDir(importing);
+    importing->callback([options] { RunImport(*options); });
+}
 
 void AddLevelsCommand(CLI::App& tool) {
     auto options = std::make_shared<LevelsOptions>();

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     bw::tool::AddDumpCommand(tool);
     bw::tool::AddCheckCommand(tool);
     bw::tool::AddLevelsCommand(tool);
+    bw::tool::AddLevelCommand(tool);
     bw::tool::AddCatalogueCommand(tool);
     CLI11_PARSE(tool, argc, argv);
     return 0;

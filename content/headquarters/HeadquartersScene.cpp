@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/AnimalBody.h"
@@ -45,6 +46,7 @@
 #include "game/headquarters/ContentExpander.h"
 #include "game/headquarters/MultiplayerScreen.h"
 #include "game/headquarters/SandboxScreen.h"
+#include "game/headquarters/CustomLevelMaker.h"
 #include "game/modes/SandboxLevel.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/modes/LevelStarter.h"
@@ -302,6 +304,29 @@ RectTransform* VerticalScrollContent(GameObject* viewport, float height) {
     return content;
 }
 
+// A drop-down on a light face: its caption at the left, an arrow at the right, its list in ink.
+Dropdown* ChoiceBox(const std::string& name, Transform* parent, const Placement& placement, int fontSize = 17) {
+    GameObject* box = LiveElement(name, parent, placement);
+    Image* face = AddPanel(box, Color(0.93f, 0.90f, 0.82f, 1.0f), 12);
+    face->SetRaycastTarget(true);
+    Text* caption = AddLabel(LiveElement("Label", box->transform(), Placement::Fill(10.0f)), fontSize, kRowInk, TextAnchor::MiddleLeft, true);
+    caption->SetOutline(false);
+    Text* arrow = AddLabel(LiveElement("Arrow", box->transform(),
+                                       Placement::At(Vector2(1.0f, 0.5f), Vector2(-16.0f, 0.0f), Vector2(24.0f, 30.0f))),
+                           14, kRowInk, TextAnchor::MiddleCenter);
+    arrow->SetText("\u25BC");
+    arrow->SetOutline(false);
+    auto* dropdown = box->AddComponent<Dropdown>();
+    dropdown->SetTargetGraphic(face);
+    dropdown->SetCaptionText(caption);
+    dropdown->itemHeight = 36.0f;
+    dropdown->itemFontSize = fontSize;
+    dropdown->listColor = kInk;
+    dropdown->itemColor = Color(0.93f, 0.90f, 0.82f, 1.0f);
+    dropdown->itemTextColor = kRowInk;
+    return dropdown;
+}
+
 // The first-army chooser: its frame (first child) holds the welcome and four buttons (children 1-4).
 GameObject* BuildFirstArmyChooser() {
     GameObject* chooser = GameObject::CreateTemplate("chooseFirstArmy");
@@ -493,24 +518,8 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     screen->content = contentRect;
     screen->animalScrollViewItem = BuildRowTemplate();
 
-    GameObject* formation = LiveElement("formation", p, Placement::At(Vector2(0.0f, 1.0f), Vector2(-90.0f, -96.0f), Vector2(180.0f, 44.0f)));
-    Image* face = AddPanel(formation, Color(0.93f, 0.90f, 0.82f, 1.0f), 12);
-    face->SetRaycastTarget(true);
-    Text* caption = AddLabel(LiveElement("Label", formation->transform(), Placement::Fill(10.0f)), 17, kRowInk, TextAnchor::MiddleLeft, true);
-    caption->SetOutline(false);
-    Text* arrow = AddLabel(LiveElement("Arrow", formation->transform(),
-                                       Placement::At(Vector2(1.0f, 0.5f), Vector2(-16.0f, 0.0f), Vector2(24.0f, 30.0f))),
-                           14, kRowInk, TextAnchor::MiddleCenter);
-    arrow->SetText("\u25BC");
-    arrow->SetOutline(false);
-    auto* dropdown = formation->AddComponent<Dropdown>();
-    dropdown->SetTargetGraphic(face);
-    dropdown->SetCaptionText(caption);
-    dropdown->itemHeight = 36.0f;
-    dropdown->itemFontSize = 17;
-    dropdown->listColor = kInk;
-    dropdown->itemColor = Color(0.93f, 0.90f, 0.82f, 1.0f);
-    dropdown->itemTextColor = kRowInk;
+    Dropdown* dropdown =
+        ChoiceBox("formation", p, Placement::At(Vector2(0.0f, 1.0f), Vector2(-90.0f, -96.0f), Vector2(180.0f, 44.0f)));
     for (int i = 0; i < ArmyPlaceTypeCount; ++i) dropdown->AddOptions({Language::GetFormationName(i)});
     dropdown->onValueChanged.AddListener([s = Ref<ArmyEditingScreen>(screen)](int value) {
         if (s) s->UpdateAutoFormation(value);
@@ -649,6 +658,143 @@ SandboxLevel* BuildLevelEntryTemplate() {
     return button->gameObject()->AddComponent<SandboxLevel>();
 }
 
+// ---------------------------------------------------------------- the level editor
+
+constexpr int kSlotColumns = 5;
+constexpr int kSlotRows = 3;
+constexpr float kSlotStep = 112.0f;
+const Vector2 kSlotSize(104.0f, 104.0f);
+
+// A small caption above a control.
+void Caption(Transform* parent, const char* key, Vector2 at, float width) {
+    AddKeyedLabel(LiveElement(std::string("label_") + key, parent, Placement::At(kMiddle, at, Vector2(width, 26.0f))), key, 16, kGold,
+                  TextAnchor::MiddleCenter, true);
+}
+
+// One slot of "currentarmy": a white face, the head's icon, the body's icon and the "+" between them.
+CustomLevelMaker::Slot LevelSlot(Transform* parent, int index, Vector2 at) {
+    Button* button = MenuButton("slot" + std::to_string(index), parent, Placement::At(kMiddle, at, kSlotSize), nullptr, Color::white);
+    Transform* b = button->transform();
+    CustomLevelMaker::Slot slot;
+    slot.button = button;
+    slot.face = button->GetComponent<Image>();
+    slot.animal1 = AddImage(LiveElement("animal1", b, Placement::At(kMiddle, Vector2(-22.0f, 10.0f), Vector2(56.0f, 56.0f))), Color::white);
+    slot.animal2 = AddImage(LiveElement("animal2", b, Placement::At(kMiddle, Vector2(22.0f, -14.0f), Vector2(56.0f, 56.0f))), Color::white);
+    GameObject* plus = LiveElement("Text", b, Placement::At(kMiddle, Vector2::zero, Vector2(60.0f, 60.0f)));
+    Text* sign = AddLabel(plus, 40, kGold, TextAnchor::MiddleCenter, true);
+    sign->SetText("+");
+    slot.text = plus;
+    return slot;
+}
+
+// "CustomLevel" over the sandbox menu: its first child is the editor's sheet. The name, map and
+// music along the top; the wave's number, its arrows and its formation under them; the wave's
+// slots on the left and the slot editor sliding in on the right; save, share and back at the bottom.
+void BuildLevelEditor(SandboxScreen& screen, Transform* p) {
+    GameObject* customLevel = LiveElement("CustomLevel", p, Placement::Fill());
+    GameObject* sheet = LiveElement("sheet", customLevel->transform(), Placement::At(kMiddle, Vector2::zero, Vector2(1180.0f, 640.0f)));
+    AddPanel(sheet, Color(0.06f, 0.08f, 0.15f, 1.0f), 18);
+    Transform* e = sheet->transform();
+    auto* editor = sheet->AddComponent<CustomLevelMaker>();
+    const Ref<CustomLevelMaker> self(editor);
+    editor->menu = &screen;
+
+    GameObject* nameBox = LiveElement("InputField", e, Placement::At(kMiddle, Vector2(-300.0f, 250.0f), Vector2(460.0f, 48.0f)));
+    Image* nameFace = AddPanel(nameBox, Color(0.93f, 0.90f, 0.82f, 1.0f), 12);
+    nameFace->SetRaycastTarget(true);
+    Text* typed = AddLabel(LiveElement("Text", nameBox->transform(), Placement::Fill(10.0f)), 20, kRowInk, TextAnchor::MiddleLeft, true);
+    typed->SetOutline(false);
+    Text* hint = AddKeyedLabel(LiveElement("Placeholder", nameBox->transform(), Placement::Fill(10.0f)), "level_name", 20,
+                               Color(0.45f, 0.45f, 0.5f, 1.0f), TextAnchor::MiddleLeft);
+    hint->SetOutline(false);
+    auto* input = nameBox->AddComponent<InputField>();
+    input->SetTargetGraphic(nameFace);
+    input->SetTextComponent(typed);
+    input->SetPlaceholder(hint);
+    input->SetCharacterLimit(40);
+    editor->inputField = input;
+    Caption(e, "map", Vector2(110.0f, 288.0f), 220.0f);
+    editor->mapDropdown = ChoiceBox("map", e, Placement::At(kMiddle, Vector2(110.0f, 250.0f), Vector2(220.0f, 44.0f)));
+    Caption(e, "music", Vector2(390.0f, 288.0f), 300.0f);
+    editor->musicDropdown = ChoiceBox("music", e, Placement::At(kMiddle, Vector2(390.0f, 250.0f), Vector2(300.0f, 44.0f)));
+
+    Button* previous = MenuButton("previous", e, Placement::At(kMiddle, Vector2(-500.0f, 175.0f), Vector2(64.0f, 48.0f)), nullptr, kBlue);
+    AddLabel(LiveElement("Text", previous->transform(), Placement::Fill()), 26, Color::white, TextAnchor::MiddleCenter, true)->SetText("<");
+    previous->onClick.AddListener([self] {
+        if (self) self->EditPreviousWave();
+    });
+    editor->previous = previous;
+    editor->waveText = AddLabel(LiveElement("wave", e, Placement::At(kMiddle, Vector2(-380.0f, 175.0f), Vector2(160.0f, 48.0f))), 26,
+                                kGold, TextAnchor::MiddleCenter, true);
+    Button* next = MenuButton("next", e, Placement::At(kMiddle, Vector2(-260.0f, 175.0f), Vector2(64.0f, 48.0f)), nullptr, kBlue);
+    AddLabel(LiveElement("Text", next->transform(), Placement::Fill()), 26, Color::white, TextAnchor::MiddleCenter, true)->SetText(">");
+    next->onClick.AddListener([self] {
+        if (self) self->EditNextWave();
+    });
+    editor->next = next;
+    Caption(e, "formation", Vector2(-100.0f, 205.0f), 200.0f);
+    editor->formationDropdown = ChoiceBox("formation", e, Placement::At(kMiddle, Vector2(-100.0f, 170.0f), Vector2(200.0f, 44.0f)));
+
+    GameObject* army = LiveElement("currentarmy", e, Placement::At(kMiddle, Vector2(-270.0f, -20.0f), Vector2(kSlotStep * kSlotColumns, kSlotStep * kSlotRows)));
+    for (int i = 0; i < kSlotColumns * kSlotRows; ++i) {
+        const Vector2 at((static_cast<float>(i % kSlotColumns) - 2.0f) * kSlotStep, (1.0f - static_cast<float>(i / kSlotColumns)) * kSlotStep);
+        CustomLevelMaker::Slot slot = LevelSlot(army->transform(), i, at);
+        slot.button->onClick.AddListener([self, i] {
+            if (self) self->OpenSlotEditor(i);
+        });
+        editor->slots.push_back(slot);
+    }
+
+    // The species lists are long: their items are short, and the choosers sit high so that the
+    // lists hang down within the screen.
+    editor->editFieldShown = Vector2(290.0f, 20.0f);
+    editor->editFieldHidden = Vector2(540.0f, 20.0f);
+    GameObject* field = LiveElement("editField", e, Placement::At(kMiddle, editor->editFieldShown, Vector2(440.0f, 400.0f)));
+    AddPanel(field, Color(0.12f, 0.16f, 0.26f, 0.96f), 16);
+    Transform* f = field->transform();
+    Caption(f, "head", Vector2(-105.0f, 165.0f), 200.0f);
+    Caption(f, "body", Vector2(105.0f, 165.0f), 200.0f);
+    const auto species = [&](const char* name, float x) {
+        Dropdown* chooser = ChoiceBox(name, f, Placement::At(kMiddle, Vector2(x, 130.0f), Vector2(200.0f, 44.0f)), 12);
+        chooser->itemHeight = 13.5f;
+        chooser->onValueChanged.AddListener([self](int) {
+            if (self) self->OnDropsUpdated();
+        });
+        return chooser;
+    };
+    editor->headDropdown = species("headField", -105.0f);
+    editor->bodyDropdown = species("bodyField", 105.0f);
+    editor->hIcon = AddImage(LiveElement("h_icon", f, Placement::At(kMiddle, Vector2(-105.0f, 20.0f), Vector2(128.0f, 128.0f))), Color::white);
+    editor->bIcon = AddImage(LiveElement("b_icon", f, Placement::At(kMiddle, Vector2(105.0f, 20.0f), Vector2(128.0f, 128.0f))), Color::white);
+    editor->nameText = AddLabel(LiveElement("name", f, Placement::At(kMiddle, Vector2(0.0f, -110.0f), Vector2(420.0f, 50.0f))), 24, kGold,
+                                TextAnchor::MiddleCenter, true);
+    editor->editField = RectTransform::Of(field);
+    editor->formationDropdown->onValueChanged.AddListener([self](int) {
+        if (self) self->OnDropsUpdated();
+    });
+
+    struct SheetButton {
+        const char* name;
+        const char* key;
+        float x;
+        Color colour;
+        void (CustomLevelMaker::*press)();
+    };
+    for (const SheetButton& b : {SheetButton{"save", "save", -170.0f, kGreen, &CustomLevelMaker::SaveLevel},
+                                 SheetButton{"share", "share", 60.0f, kBlue, &CustomLevelMaker::Share},
+                                 SheetButton{"close", "back", 420.0f, kRed, &CustomLevelMaker::Close}}) {
+        Button* button = MenuButton(b.name, e, Placement::At(kMiddle, Vector2(b.x, -270.0f), Vector2(200.0f, 56.0f)), b.key, b.colour, 22);
+        button->onClick.AddListener([self, press = b.press] {
+            if (self) (self.get()->*press)();
+        });
+    }
+
+    editor->Setup();
+    customLevel->SetActive(false);
+    screen.customLevel = customLevel;
+    screen.editor = editor;
+}
+
 // "Sandbox": the level list in "Scroll" (its view, then its scroll bar), the level buttons under it
 // and the delete question over them.
 void BuildSandbox(MenuGui& gui, Transform* root) {
@@ -685,7 +831,7 @@ void BuildSandbox(MenuGui& gui, Transform* root) {
     bar->SetHandleRect(RectTransform::Of(handle));
     bar->SetDirection(ScrollbarDirection::LeftToRight);
     scroll->SetHorizontalScrollbar(bar);
-    GameObject* hint = LiveElement("emptyHint", viewport->transform(), Placement::At(kMiddle, Vector2::zero, Vector2(960.0f, 90.0f)));
+    GameObject* hint = LiveElement("emptyHint", viewport->transform(), Placement::At(kMiddle, Vector2::zero, Vector2(960.0f, 120.0f)));
     AddKeyedLabel(hint, "no_custom_levels", 20, Color::white, TextAnchor::MiddleCenter, true);
     screen->emptyHint = hint;
     screen->content = contentRect;
@@ -717,8 +863,6 @@ void BuildSandbox(MenuGui& gui, Transform* root) {
         screen->*b.slot = button;
         screen->slides.push_back({RectTransform::Of(button->gameObject()), hidden, Vector2(b.x, kLevelButtonsY), 0.25f});
     }
-    // No level editor in this build: nothing to make or edit a level with.
-    screen->add->SetInteractable(false);
 
     GameObject* question = LiveElement("confirmDelete", p, Placement::At(kBottom, Vector2(0.0f, -120.0f), Vector2(640.0f, 150.0f)));
     AddPanel(question, kInk, 18);
@@ -740,6 +884,7 @@ void BuildSandbox(MenuGui& gui, Transform* root) {
     screen->confirmFocus = no->gameObject();
     screen->questionShown = Vector2(0.0f, 250.0f);
     screen->questionHidden = Vector2(0.0f, -120.0f);
+    BuildLevelEditor(*screen, p);
 }
 
 // ---------------------------------------------------------------- the multiplayer menu
@@ -771,7 +916,11 @@ void BuildMultiplayer(MenuGui& gui, Transform* root) {
     button("ButtonMatchmaking", "findmatch", Vector2(-260.0f, 10.0f), -1000.0f, 0.4f, kGreen, &MultiplayerScreen::RandomMatchMaking);
     label("joint_friend", "friends", 260.0f, 1000.0f, 0.5f);
     button("JointFriend", "joinfriend", Vector2(260.0f, 10.0f), 1000.0f, 0.6f, kBlue, &MultiplayerScreen::JoinFriendMatch);
-    button("createPrivate", "create_private", Vector2(260.0f, -80.0f), 1000.0f, 0.7f, kBrown, &MultiplayerScreen::CreatePrivateMatch);
+    // The friends' matches to join: none while there is no match service.
+    Dropdown* matches = ChoiceBox("Dropdown", p, Placement::At(kMiddle, Vector2(1000.0f, -50.0f), Vector2(320.0f, 44.0f)));
+    slide(matches->gameObject(), Vector2(1000.0f, -50.0f), Vector2(260.0f, -50.0f), 0.7f);
+    screen->friendMatches = matches;
+    button("createPrivate", "create_private", Vector2(260.0f, -120.0f), 1000.0f, 0.7f, kBrown, &MultiplayerScreen::CreatePrivateMatch);
     GameObject* divisor = LiveElement("divisor", p, Placement::At(kMiddle, Vector2(0.0f, 10.0f), Vector2(4.0f, 300.0f)));
     AddImage(divisor, Color(1.0f, 1.0f, 1.0f, 0.6f));
     divisor->SetActive(false);

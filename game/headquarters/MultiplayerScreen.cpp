@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
 #include "game/headquarters/MenuGui.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kCreatingPrivateMatch = "Creating private match...";
 
 Routine MultiplayerScreen::OpenSteps(MenuGui& gui) {
     if (panel) panel->SetActive(true);
+    RefreshFriendMatches();
     StartCoroutine(GrowDivisor(true));
     co_await MenuScreen::OpenSteps(gui);
     // The menu is not let go while a loading still runs.
@@ -50,6 +52,15 @@ Routine MultiplayerScreen::GrowDivisor(bool grow) {
 void MultiplayerScreen::TellNoMatchService() {
     const std::optional<std::string> text = Language::GetText("no_match_service");
     CTools::AddMessColor(text ? *text : std::string("No match service is available."), Color::white);
+}
+
+void MultiplayerScreen::RefreshFriendMatches() {
+    if (!friendMatches) return;
+    const std::optional<std::string> none = Language::GetText("no_friend_matches");
+    friendMatches->ClearOptions();
+    friendMatches->AddOptions({none ? *none : std::string("No friends' matches")});
+    friendMatches->SetValueWithoutNotify(0);
+    friendMatches->RefreshShownValue();
 }
 
 void MultiplayerScreen::RandomMatchMaking() {

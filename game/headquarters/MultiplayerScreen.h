@@ -10,6 +10,7 @@
 namespace bw {
 
 class Button;
+class Dropdown;
 
 class MultiplayerScreen : public MenuScreen {
 public:
@@ -21,6 +22,7 @@ public:
 
     // --- authored by the scene's builder
     Ref<RectTransform> divisor;
+    Ref<Dropdown> friendMatches;    // the friends' matches to join
     float privateMatchWait = 3.0f;  // seconds before a private match gives up
 
     Routine OpenSteps(MenuGui& gui) override;
@@ -28,7 +30,8 @@ public:
 
     // --- the buttons (nothing while a loading runs)
     void RandomMatchMaking();
-    void RefreshFriendMatches() {}
+    // With no match service there is never a friend's match: the list says so.
+    void RefreshFriendMatches();
     void JoinFriendMatch();
     void CreatePrivateMatch();
 

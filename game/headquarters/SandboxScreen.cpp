@@ -10,10 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/battle/CTools.h"
 #include "game/headquarters/ContentExpander.h"
+#include "game/headquarters/CustomLevelMaker.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/PanelSlide.h"
 #include "game/localization/Language.h"
 #include "game/modes/SandboxLevel.h"
+#include "game/persistence/LevelExchange.h"
 #include "game/persistence/PersistenData.h"
 
 #include <algorithm>
@@ -25,6 +27,11 @@ constexpr float kSlideTime = 0.25f;
 
 void SetInteractable(const Ref<Button>& button, bool on) {
     if (button) button->SetInteractable(on);
+}
+
+std::string Keyed(std::string_view key, std::string_view fallback) {
+    const std::optional<std::string> text = Language::GetText(key);
+    return text ? *text : std::string(fallback);
 }
 }  // namespace
 
@@ -45,6 +52,7 @@ Routine SandboxScreen::OpenSteps(MenuGui& gui) {
         confirmDelete->SetAnchoredPosition(questionHidden);
         confirmDelete->gameObject()->SetActive(false);
     }
+    ImportLevels();
     RefreshSandboxList();
     co_await MenuScreen::OpenSteps(gui);
 }
@@ -82,6 +90,15 @@ void SandboxScreen::RefreshSandboxList() {
     }
     if (expander) expander->Expand();
     if (emptyHint) emptyHint->SetActive(entries_.empty());
+}
+
+void SandboxScreen::ImportLevels() {
+    const LevelExchange::ImportReport report = LevelExchange::ImportAll();
+    for (const SandboxLevelData& level : report.imported)
+        CTools::AddMessColor(Keyed("level_imported", "Level imported:") + " " + level.levelName, Color::white);
+    for (const LevelExchange::Failed& failed : report.failed)
+        CTools::AddMessColor(Keyed("level_import_failed", "Could not import:") + " " + failed.file + " (" + failed.reason + ")",
+                             Color::red);
 }
 
 void SandboxScreen::LateUpdate() {
@@ -123,13 +140,30 @@ void SandboxScreen::CreateNewSBMission() {
     CTools::PlayOneShotforward();
     SandboxLevel::selectedLevel(nullptr);
     CloseDeleteSBLevelWindow();
-    customLevel->SetActive(true);
+    // The editor starts on a new level when it is shown.
+    OpenLevelEditorPanel();
 }
 
 void SandboxScreen::EditSelectedSBMission() {
     CTools::PlayOneShotforward();
-    if (SandboxLevel::selectedLevel() && customLevel) customLevel->SetActive(true);
+    // Showing the editor clears the selection: the level is taken first.
+    if (SandboxLevel* selected = SandboxLevel::selectedLevel(); selected && customLevel) {
+        const SandboxLevelData level = selected->levelData;
+        if (editor && !editor->Fits(level)) {
+            CTools::AddMessColor(Keyed("level_too_big_to_edit", "This level is too big for the editor."), Color::red);
+        } else {
+            OpenLevelEditorPanel();
+            if (editor) editor->EditLevel(level);
+        }
+    }
     CloseDeleteSBLevelWindow();
+}
+
+void SandboxScreen::OpenLevelEditorPanel() {
+    customLevel->SetActive(true);
+    if (editor)
+        if (RectTransform* sheet = RectTransform::Of(editor->gameObject()))
+            StartCoroutine(DoPanelSlide(Ref<RectTransform>(sheet), editorHidden, Vector2::zero, kSlideTime));
 }
 
 void SandboxScreen::PlaySelectedSBMission() {

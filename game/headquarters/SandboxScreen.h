@@ -13,6 +13,7 @@ namespace bw {
 
 class Button;
 class ContentExpander;
+class CustomLevelMaker;
 class SandboxLevel;
 class Text;
 
@@ -38,6 +39,8 @@ public:
     Ref<GameObject> confirmFocus;        // what the question gives focus to
     Ref<GameObject> emptyHint;           // shown while no level is stored
     Ref<GameObject> customLevel;         // the level editor's panel; none in a build without the editor
+    Ref<CustomLevelMaker> editor;        // on the panel's first child, which slides in
+    Vector2 editorHidden{0.0f, -350.0f};
     Vector2 questionShown{0.0f, 80.0f};
     Vector2 questionHidden{0.0f, -65.0f};
 
@@ -59,6 +62,8 @@ public:
     void CloseDeleteSBLevelWindow();
     // The list made again from the level files.
     void RefreshSandboxList();
+    // Takes in the import folder's level files, telling the player of each one taken or refused.
+    void ImportLevels();
     void EnableSandboxLevelButtons(bool editable);
     void DisableSandboxLevelButtons();
     bool IsLevelEditorOpen() const;
@@ -72,6 +77,8 @@ protected:
 
 private:
     Routine HideQuestionAfterSlide();
+    // Shows the editor's panel, its first child sliding up into place.
+    void OpenLevelEditorPanel();
 
     std::vector<Ref<SandboxLevel>> entries_;
     Ref<GameObject> lastFocused_;

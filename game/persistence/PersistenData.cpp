@@ -121,6 +121,7 @@ void PersistenData::ResetStatics() {
 
 // ---- paths and names
 
+std::string PersistenData::DataFolder(std::string_view name) { return Folder(name); }
 std::string PersistenData::persistentPath() { return Folder("saves"); }
 std::string PersistenData::sandboxPath() { return Folder("custom_levels"); }
 std::string PersistenData::settingFilename() { return "settings_" + removeSpecialChar(onlineUsername) + ".vkp"; }
@@ -325,11 +326,14 @@ int32_t PersistenData::CountOwned(int32_t bodyID, int32_t headID) {
 
 // ---- custom level files
 
-std::optional<std::string> PersistenData::LevelFilePath(std::string_view fileName) {
+bool PersistenData::IsOneFileName(std::string_view fileName) {
     // One path component on every system: no separator of any of them, nothing that names a folder.
-    const bool stays = !fileName.empty() && fileName != "." && fileName != ".." &&
-                       fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-    if (!stays) {
+    return !fileName.empty() && fileName != "." && fileName != ".." &&
+           fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::string> PersistenData::LevelFilePath(std::string_view fileName) {
+    if (!IsOneFileName(fileName)) {
         Debug::LogErrorf("The level file name \"{}\" would not stay in the custom_levels folder; refused", fileName);
         return std::nullopt;
     }

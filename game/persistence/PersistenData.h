@@ -37,6 +37,8 @@ public:
 
     // The "saves" and "custom_levels" folders below the persistent data folder, created when asked for.
     static std::string persistentPath();
+    // A folder below the persistent data folder, created when asked for.
+    static std::string DataFolder(std::string_view name);
     static std::string sandboxPath();
     static std::string settingFilename();
     static std::string gamedataFilename();
@@ -97,6 +99,8 @@ public:
     static std::vector<SandboxLevelData> ReadAllLevels();
     // Whether a typed level name can be a file name on Linux, macOS and Windows alike.
     static bool IsValidLevelName(std::string_view text);
+    // Whether a file name stays in the folder it is put in on every system.
+    static bool IsOneFileName(std::string_view fileName);
     // The path of a level file, or nothing (logged) when the name would not stay in the levels folder.
     static std::optional<std::string> LevelFilePath(std::string_view fileName);
 

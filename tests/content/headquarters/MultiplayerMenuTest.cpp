@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/CTools.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/localization/Language.h"
@@ -81,6 +83,24 @@ TEST_F(MultiplayerMenuTest, APrivateMatchGivesUpByItselfAndTheMenuGoesOn) {
     ASSERT_TRUE(StepUntil([] { return Idle(menuGUIType::mainMenu); }, 5.0f));
     EXPECT_FALSE(divisor->activeSelf());
     EXPECT_FLOAT_EQ(divisor->transform()->localScale().y, 1.0f) << "back to its full length for the next time";
+}
+
+TEST_F(MultiplayerMenuTest, TheFriendsMatchListSlidesInAndSaysThereIsNone) {
+    ASSERT_NO_FATAL_FAILURE(OpenHeadquarters());
+    Language::currentlanguage(LanguageType::english);
+    Find("MainMenu/b_mp")->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return Idle(menuGUIType::multiplayerMenu); }, 5.0f));
+    GameObject* list = Find("Multiplayer/Dropdown");
+    ASSERT_NE(list, nullptr);
+    auto* matches = list->GetComponent<Dropdown>();
+    ASSERT_NE(matches, nullptr);
+    ASSERT_EQ(matches->options().size(), 1u);
+    EXPECT_EQ(matches->options()[0].text, "No friends' matches");
+    EXPECT_EQ(RectTransform::Of(list)->anchoredPosition(), Vector2(260.0f, -50.0f));
+    GameModeManager::gameMode = GameModeType::Campaign;
+    Press("JointFriend");
+    EXPECT_EQ(FeedCount(NoService()), 1);
+    EXPECT_EQ(GameModeManager::gameMode, GameModeType::Campaign);
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST_F(SandboxMenuTest, ThreeLevelsStand200ApartFrom120AndTheListIs620Wide) {
     EXPECT_NE(SceneService<SandboxMenu>(), nullptr) << "the entries have their menu while the headquarters is loaded";
 }
 
-// The level buttons from the opening on: off until an entry is pressed; pressed, play and delete
-// come on (edit needs the level editor, which this build has not); play clears the selection again.
+// The level buttons from the opening on: off until an entry is pressed; pressed, play, edit and
+// delete come on (a level made here); play clears the selection again.
 TEST_F(SandboxMenuTest, TheLevelButtonsWaitForASelectionAndPlayingClearsIt) {
     SandboxScreen* menu = OpenWith({Level("Alpha")});
     ASSERT_NE(menu, nullptr);
@@ -93,8 +93,8 @@ TEST_F(SandboxMenuTest, TheLevelButtonsWaitForASelectionAndPlayingClearsIt) {
     SandboxLevel* entry = menu->entries()[0].get();
     entry->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(SandboxLevel::selectedLevel(), entry);
-    ExpectLevelButtons(menu, true, false, true);
-    EXPECT_FALSE(On(menu->add)) << "no level editor to make a level with";
+    ExpectLevelButtons(menu, true, true, true);
+    EXPECT_TRUE(On(menu->add)) << "the level editor makes new levels";
 
     menu->play->onClick.Invoke();
     EXPECT_EQ(SandboxLevel::selectedLevel(), nullptr);

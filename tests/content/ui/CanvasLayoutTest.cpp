@@ -21,6 +21,8 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,7 @@
 #include "game/deployment/WeightMeter.h"
 #include "game/headquarters/AnimalScrollViewItem.h"
 #include "game/headquarters/ArmyEditingScreen.h"
+#include "game/headquarters/CustomLevelMaker.h"
 #include "game/headquarters/ExperimentsScreen.h"
 #include "game/headquarters/FusionItem.h"
 #include "game/headquarters/MenuGui.h"
@@ -559,6 +562,51 @@ TEST_F(CanvasPictureTest, TheSandboxMenuDrawsTheStoredLevelsWithTheSelectedOneLi
     const Rect play = RectTransform::Of(menu->play->gameObject())->screenRect();
     const Rgb green = Pixel(picture, play.x + 8.0f, play.center().y);
     EXPECT_GT(green.g, green.r + 40) << "play is on";
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// The level editor over the sandbox menu: a named level, the first wave's slots partly filled with
+// pure and mixed animals, the slot editor open on a mixed one.
+TEST_F(CanvasPictureTest, TheLevelEditorDrawsTheWaveSlotsAndTheSlotEditor) {
+    ASSERT_NO_FATAL_FAILURE(OpenDrawnHeadquarters());
+    MenuGui* gui = MenuGui::instance();
+    Language::currentlanguage(LanguageType::english);
+    gui->OpenSBMenu();
+    for (int i = 0; i < 300 && !IdleIn(menuGUIType::sandboxMenu); ++i) world.Step();
+    SandboxScreen* menu = gui->sandbox();
+    menu->add->onClick.Invoke();
+    CustomLevelMaker* editor = menu->editor.get();
+    ASSERT_NE(editor, nullptr);
+    editor->inputField->SetText("Forest Fight");
+    editor->mapDropdown->SetValue(static_cast<int>(PlacerStateType::forrest));
+    editor->formationDropdown->SetValue(2);
+    const int picks[][3] = {{0, 27, 27}, {1, 27, 27}, {2, 4, 15}, {5, 9, 9}, {6, 16, 2}, {7, 21, 21}};
+    for (const auto& pick : picks) {
+        editor->slots[static_cast<size_t>(pick[0])].button->onClick.Invoke();
+        editor->headDropdown->SetValue(pick[1] + 1);
+        editor->bodyDropdown->SetValue(pick[2] + 1);
+    }
+    for (int i = 0; i < 60; ++i) world.Step();
+    const std::vector<uint8_t> picture = Shot("level_editor_en");
+    EXPECT_EQ(editor->usedSlots(), 6);
+    const Rect empty = RectTransform::Of(editor->slots[10].button->gameObject())->screenRect();
+    const Rgb white = Pixel(picture, empty.x + 6.0f, empty.center().y);
+    EXPECT_GT(white.r, 200) << "an empty slot is white";
+    const Rect filled = RectTransform::Of(editor->slots[0].button->gameObject())->screenRect();
+    const Rgb dark = Pixel(picture, filled.x + 4.0f, filled.center().y);
+    EXPECT_LT(dark.r, 60) << "a filled slot is dark";
+    EXPECT_TRUE(editor->slotEditorOpen());
+    // Both species lists, 36 options long, open within the screen.
+    for (const Ref<Dropdown>& chooser : {editor->headDropdown, editor->bodyDropdown}) {
+        chooser->Show();
+        ASSERT_NE(chooser->list(), nullptr);
+        Shot("level_editor_species_list");
+        const Rect list = RectTransform::Of(chooser->list())->screenRect();
+        EXPECT_GE(list.y, 0.0f) << chooser->name();
+        EXPECT_LE(list.yMax(), static_cast<float>(window_->drawableHeight())) << chooser->name();
+        chooser->Hide();
+    }
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }

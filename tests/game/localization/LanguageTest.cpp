@@ -119,7 +119,17 @@ const char* const kKeys[] = {
     "delete",
     "new_level",
     "no_match_service",
+    "no_friend_matches",
     "no_custom_levels",
+    "level_name",
+    "map",
+    "formation",
+    "level_shared",
+    "level_save_failed",
+    "level_share_failed",
+    "level_imported",
+    "level_import_failed",
+    "level_too_big_to_edit",
     "menu",
     "rate",
     "rate_game_suggestion",
@@ -178,7 +188,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 101u);
+    ASSERT_EQ(std::size(kKeys), 111u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);

@@ -1,7 +1,9 @@
 // Custom levels in the sandbox menu and in battle: an entry bound to its level, selection with its
 // looks and the menu's buttons (a stand-in menu records the calls), starting once, and a three-wave
 // battle under SandboxMode that pays nothing and counts nothing.
+#include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
+#include "game/persistence/LevelExchange.h"
 #include "game/modes/SandboxLevel.h"
 #include "game/modes/SandboxMenu.h"
 #include "game/modes/SandboxMode.h"
@@ -9,6 +11,8 @@
 #include "tests/game/modes/ModeScene.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -189,6 +193,37 @@ TEST_F(SandboxPlay, AThreeWaveLevelIsWonOnlyWithAllThreeWavesAndChangesNoRecord)
     EXPECT_EQ(record.offlGamesWon, before.offlGamesWon);
     EXPECT_EQ(record.CampaignProgresses(), 4);
     EXPECT_FALSE(FeedContains("You gained 0 SP"));
+}
+
+TEST_F(SandboxPlay, ALevelSharedFromOneDataFolderIsImportedIntoAnEmptyOneAndPlaysThere) {
+    const SandboxLevelData made = Level({Wave(animalName::goat, 1), Wave(animalName::deer, 2)});
+    ASSERT_TRUE(PersistenData::SaveLevelFile(made));
+    const auto exported = LevelExchange::ExportLevel(made);
+    ASSERT_TRUE(exported) << exported.error();
+
+    const std::string other = world.dataDir() + "/elsewhere";
+    Paths::SetPersistentDataPath(other);
+    std::filesystem::copy_file(*exported, LevelExchange::importPath() + "/shared.bwc");
+    EXPECT_TRUE(LevelExchange::ImportAll().failed.empty());
+    const std::vector<SandboxLevelData> levels = PersistenData::ReadAllLevels();
+    Paths::SetPersistentDataPath(world.dataDir());
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0], made);
+
+    DeployArmy(animalName::wolf, 2);
+    SandboxLevel* entry = Entry("entry", Color::white);
+    entry->SetLevelData(levels[0]);
+    EXPECT_TRUE(entry->editable()) << "a shared level is edited where it is imported";
+    entry->PlayLevel();
+    ASSERT_EQ(Loads(), std::vector<std::string>{MapScene("ring")});
+    CampaignMode* mode = OpenBattle();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(StepUntil([] { return CTools::fightStarted; }, 1.0f));
+    KillSide(factionType::enemy);
+    ASSERT_TRUE(StepUntil([] { return Living(factionType::enemy).size() == 2; }, 6.0f)) << "the second wave comes";
+    KillSide(factionType::enemy);
+    ASSERT_TRUE(StepUntil([] { return AnimalPlacer::gameEnded; }, 5.0f));
+    EXPECT_TRUE(mode->haveWon);
 }
 
 }  // namespace
