@@ -43,6 +43,6 @@ struct LanguageTable {
 };
 
 // Keyed texts the interface looks up by key.
-inline constexpr int keyedTextCount = 101;
+inline constexpr int keyedTextCount = 103;
 
 }  // namespace bw

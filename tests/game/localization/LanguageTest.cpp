@@ -143,6 +143,8 @@ const char* const kKeys[] = {
     "c_qe",
     "c_leftmouse",
     "c_leftshift",
+    "c_rightmouse",
+    "c_12",
     "l-r-select_animal",
     "fire",
     "water",
@@ -178,7 +180,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 101u);
+    ASSERT_EQ(std::size(kKeys), 103u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);

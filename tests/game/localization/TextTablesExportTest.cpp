@@ -251,9 +251,9 @@ TEST_F(TextTablesExportTest, JsonHoldsEveryTableOfEveryLanguage) {
         EXPECT_EQ(KeysOf(*l), (std::vector<std::string>{"keys", "labels", "species", "elements", "formations",
                                                         "formats", "kill_verbs", "kill_format"}));
 
-        // Keys: all 101, each with the text GetText gives.
+        // Keys: all 103, each with the text GetText gives.
         const Json* keys = l->Get("keys");
-        ASSERT_EQ(keys->keys.size(), 101u) << table.name;
+        ASSERT_EQ(keys->keys.size(), 103u) << table.name;
         for (size_t i = 0; i < keys->keys.size(); ++i) {
             EXPECT_EQ(keys->items[i].kind, Json::Kind::string);
             EXPECT_EQ(Language::GetText(keys->keys[i]), keys->items[i].string()) << table.name << ": " << keys->keys[i];
