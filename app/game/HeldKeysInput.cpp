@@ -1,5 +1,6 @@
 #include "HeldKeysInput.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 #include <charconv>
@@ -52,6 +53,9 @@ void HeldKeysInput::Poll(InputSnapshot& out) {
             out.keys.held.set(key);
             out.keys.Release(key);
         }
+        if (wanted != hold.down)
+            Debug::Logf("--hold: {} {} at {:.1f} s (frame {})", KeyCodeName(hold.key), wanted ? "down" : "up", now,
+                        Time::frameCount());
         hold.down = wanted;
     }
 }

@@ -63,6 +63,9 @@ constexpr float kViewRadius = 0.35f;
 constexpr float kThinRadius = 0.05f;  // from a unit pressed against a wall
 constexpr float kClearEaseOut = 2.0f;
 constexpr float kClearOutSpeed = 0.5f;  // metres a second at least, so easing out ends
+constexpr float kRiseShare = 0.3f;      // of the distance lost to a wall, gained in height
+constexpr float kRisePitchMax = 60.0f;  // the most the view then tilts down to keep the unit in sight
+constexpr float kRiseFraming = 12.0f;   // the unit then sits this many degrees below the middle
 // Names sit centred over the unit, the locked enemy's just above its life bar; the rectangle is wide
 // enough for the longest composite name.
 constexpr float kNameWidth = 675.0f;
@@ -263,7 +266,7 @@ void GameplayCamera::FollowStep(AnimalBody* unit) {
         FaceLocked(unit, enemy, dt);
     } else {
         const float turn = Turning() ? 1.0f : 0.0f;
-        pitch = Mathf::Lerp(pitch, kFollowPitch, dt * kFollowEase);
+        pitch = Mathf::Lerp(pitch, FollowPitch(unit), dt * kFollowEase);
         lookPitchOffset =
             Mathf::Clamp(lookPitchOffset + ControllersManager::GetMouseMoveY() * turn * speedMouse * dt * -0.6f,
                          -kLookPitchLimit, kLookPitchLimit);
@@ -321,7 +324,26 @@ Vector3 GameplayCamera::KeepClear(const AnimalBody* unit, Vector3 wanted) {
         clearDistance_ = std::min(
             clear, clearDistance_ + std::max(kClearOutSpeed * dt, (clear - clearDistance_) * dt * kClearEaseOut));
     }
-    return clearDistance_ >= full ? wanted : pivot + reach * (clearDistance_ / full);
+    if (clearDistance_ >= full) {
+        rise_ = 0.0f;
+        return wanted;
+    }
+    // Brought in close, the view rises to look over the unit instead of into its back, as far as
+    // a ceiling allows.
+    const Vector3 at = pivot + reach * (clearDistance_ / full);
+    const Vector3 above = at + Vector3::up * ((full - clearDistance_) * kRiseShare);
+    const float rise = Vector3::Distance(at, above);
+    rise_ = rise > 0.0f ? ClearDistance(at, above) : 0.0f;
+    return at + Vector3::up * rise_;
+}
+
+float GameplayCamera::FollowPitch(const AnimalBody* unit) const {
+    if (rise_ <= 0.0f) return kFollowPitch;
+    // Risen over the unit: tilt down enough to keep it in the lower part of the view.
+    const Vector3 toUnit = PivotOf(unit) - transform()->position();
+    const float flat = std::max(std::hypot(toUnit.x, toUnit.z), 0.3f);
+    const float down = Mathf::Rad2Deg * std::atan2(-toUnit.y, flat) - kRiseFraming;
+    return Mathf::Clamp(down, kFollowPitch, kRisePitchMax);
 }
 
 bool GameplayCamera::Turning() {
