@@ -1,4 +1,5 @@
 // Brawlwood Club: the game executable.
+#include "HeldKeysInput.h"
 #include "content/GameBoot.h"
 #include "content/launch/QuickBattle.h"
 #include "content/launch/StartMenu.h"
@@ -54,7 +55,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 std::optional<bw::LanguageType> ParseLanguage(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, bw::LanguageTypeCount> names = {{
-        {"en", "english"}, {"it", "italian"}, {"es", "spanish"}, {"zh", "chinese"}, {"ja", "japanese"}, {"ru", "russian"},
+        {"en", "english"},
+        {"it", "italian"},
+        {"es", "spanish"},
+        {"zh", "chinese"},
+        {"ja", "japanese"},
+        {"ru", "russian"},
     }};
     for (size_t i = 0; i < names.size(); ++i)
         if (text == names[i].first || text == names[i].second) return static_cast<bw::LanguageType>(i);
@@ -115,7 +121,9 @@ int main(int argc, char** argv) {
     bool autoplay = false;
     std::string language;
     std::string startMenu;
-    cli.add_option("--data-dir", dataDir, "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
+    std::vector<std::string> holds;
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)");
     cli.add_flag("--headless", headless, "Run without a window (nothing is drawn)");
@@ -129,6 +137,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", autoplay,
                  "Your unit fights on its own while you leave it alone; walking, biting or dodging takes it over");
     cli.add_option("--language", language, "Interface language at start: en, it, es, zh, ja, ru (default zh)");
+    cli.add_option("--hold", holds,
+                   "Hold a key for a stretch of game time, KEY@FROM-TO in seconds (s@8-14 walks back); repeatable");
     cli.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
 
@@ -154,6 +164,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "--language wants one of en, it, es, zh, ja, ru\n");
             return 2;
         }
+    }
+    std::vector<bw::HeldKeysInput::Hold> held;
+    for (const std::string& text : holds) {
+        const auto hold = bw::HeldKeysInput::Parse(text);
+        if (!hold) {
+            std::fprintf(stderr, "--hold wants KEY@FROM-TO in game seconds, for example s@8-14 or 2@10-10.1\n");
+            return 2;
+        }
+        held.push_back(*hold);
     }
     std::optional<bw::launch::QuickBattleRequest> quickBattle;
     if (!battle.empty()) {
@@ -214,7 +233,11 @@ int main(int argc, char** argv) {
         bw::ImGuiUiRenderer::Install();
         auto input = std::make_unique<bw::SdlInputBackend>();
         input->Attach(*window);
-        bw::InputSystem::Install(std::move(input));
+        if (held.empty()) {
+            bw::InputSystem::Install(std::move(input));
+        } else {
+            bw::InputSystem::Install(std::make_unique<bw::HeldKeysInput>(std::move(input), std::move(held)));
+        }
     }
     // The sound card when there is one; otherwise the audio system keeps its silent device.
     if (!headless) {

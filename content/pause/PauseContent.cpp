@@ -323,7 +323,8 @@ void BuildControls(GameObject* panel) {
             TextAnchor::MiddleLeft, kHeader)
         ->SetBold(true);
     Panel(controls, "rule", Vector2(0.0f, 174.0f), Vector2(kColumnWidth, 2.0f), kRule)->SetRaycastTarget(false);
-    const char* hints[] = {"c_wasd", "c_tab", "c_spacebar", "c_qe", "c_leftmouse", "c_leftshift"};
+    const char* hints[] = {"c_wasd",      "c_tab",       "c_spacebar",   "c_qe",
+                           "c_leftmouse", "c_leftshift", "c_rightmouse", "c_12"};
     float y = 140.0f;
     for (const char* key : hints) {
         Panel(controls, std::string(key) + "_dot", Vector2(-kColumnWidth / 2.0f + 6.0f, y), Vector2(6.0f, 6.0f),

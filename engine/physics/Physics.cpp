@@ -114,6 +114,29 @@ std::vector<Collider*> Overlap(detail::PhysicsScene& scene, btCollisionShape& sh
     return out;
 }
 
+// The collider behind a hit object's shape; for a compound, the child named by the hit.
+const btCollisionShape* LeafShape(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info,
+                                  btTransform& frame) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    frame = object->getWorldTransform();
+    if (!shape->isCompound()) return shape;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    const int child = info ? info->m_triangleIndex : -1;
+    if (child < 0 || child >= compound->getNumChildShapes()) return nullptr;
+    frame = frame * compound->getChildTransform(child);
+    return compound->getChildShape(child);
+}
+
+// The collider a cast struck, with the hit's normal turned into world space; null when the query may
+// not report it.
+Collider* Struck(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info, uint32_t layerMask,
+                 const btVector3& normal, bool normalInWorldSpace, btVector3& worldNormal) {
+    btTransform frame;
+    Collider* c = Reportable(LeafShape(object, info, frame), layerMask);
+    if (c) worldNormal = normalInWorldSpace ? normal : frame.getBasis() * normal;
+    return c;
+}
+
 struct RayCollector final : btCollisionWorld::RayResultCallback {
     struct Hit {
         float fraction;
@@ -127,19 +150,10 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* /*proxy*/) const override { return true; }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const btCollisionShape* shape = result.m_collisionObject->getCollisionShape();
-        btTransform frame = result.m_collisionObject->getWorldTransform();
-        if (shape->isCompound()) {
-            const auto* compound = static_cast<const btCompoundShape*>(shape);
-            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-            if (child < 0 || child >= compound->getNumChildShapes()) return m_closestHitFraction;
-            shape = compound->getChildShape(child);
-            frame = frame * compound->getChildTransform(child);
-        }
-        Collider* c = Reportable(shape, layerMask);
+        btVector3 normal;
+        Collider* c = Struck(result.m_collisionObject, result.m_localShapeInfo, layerMask, result.m_hitNormalLocal,
+                             normalInWorldSpace, normal);
         if (!c) return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal : frame.getBasis() * result.m_hitNormalLocal;
         hits.push_back({result.m_hitFraction, c, normal});
         m_collisionObject = result.m_collisionObject;
         // Just past the nearest hit, so that a hit at the same distance still comes in to break the tie.
@@ -180,6 +194,28 @@ std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, uint32_t layerMa
     }
     return out;
 }
+
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        float fraction;
+        Collider* collider;
+        btVector3 point;
+        btVector3 normal;
+    };
+    uint32_t layerMask = 0;
+    std::vector<Hit> hits;
+
+    bool needsCollision(btBroadphaseProxy* /*proxy*/) const override { return true; }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        btVector3 normal;
+        Collider* c = Struck(result.m_hitCollisionObject, result.m_localShapeInfo, layerMask, result.m_hitNormalLocal,
+                             normalInWorldSpace, normal);
+        if (!c) return m_closestHitFraction;
+        hits.push_back({result.m_hitFraction, c, result.m_hitPointLocal, normal});
+        return m_closestHitFraction;  // keep sweeping: every collider on the way is wanted
+    }
+};
 
 }  // namespace
 
@@ -260,6 +296,42 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     return Cast(ray, maxDistance, layerMask, true);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                               uint32_t layerMask) {
+    std::vector<RaycastHit> out;
+    detail::PhysicsScene* scene = ReadyScene();
+    const Vector3 heading = direction.normalized();
+    if (!scene || !(radius > 0.0f) || !(maxDistance > 0.0f) || heading == Vector3::zero) return out;
+    const float length = std::min(maxDistance, kMaxRayDistance);
+    btSphereShape sphere(radius);
+    const btTransform from(btQuaternion::getIdentity(), detail::ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), detail::ToBt(origin + heading * length));
+    SweepCollector collector;
+    collector.layerMask = layerMask;
+    scene->world().convexSweepTest(&sphere, from, to, collector);
+    auto& hits = collector.hits;
+    std::sort(hits.begin(), hits.end(), [](const SweepCollector::Hit& a, const SweepCollector::Hit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction
+                                        : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    // Already inside at the start: the sweep cannot say where it would touch, so the collider is left
+    // out, as a ray starting inside a collider does not strike it.
+    const std::vector<Collider*> inside = OverlapSphere(origin, radius, layerMask);
+    std::vector<Collider*> seen;
+    for (const auto& h : hits) {
+        if (std::find(seen.begin(), seen.end(), h.collider) != seen.end()) continue;
+        seen.push_back(h.collider);
+        if (std::find(inside.begin(), inside.end(), h.collider) != inside.end()) continue;
+        RaycastHit hit;
+        hit.collider = h.collider;
+        hit.distance = h.fraction * length;
+        hit.point = detail::FromBt(h.point);
+        hit.normal = detail::FromBt(h.normal).normalized();
+        out.push_back(hit);
+    }
+    return out;
 }
 
 }  // namespace bw

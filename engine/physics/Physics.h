@@ -5,7 +5,7 @@
 // Result order, always the same for the same scene:
 //  - overlaps: by distance from the query (the sphere's centre, or the nearest point of the capsule's
 //    segment) to each collider's world centre, nearest first; then by the collider's instance id;
-//  - ray casts: by distance along the ray, nearest first; then by the collider's instance id.
+//  - ray and sphere casts: by distance along the ray, nearest first; then by the collider's instance id.
 // Each collider appears at most once.
 #pragma once
 
@@ -52,6 +52,13 @@ public:
     // Every collider the ray strikes, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               uint32_t layerMask = kDefaultRaycastLayers);
+
+    // A sphere of `radius` swept from `origin` along `direction`: every collider it strikes within
+    // maxDistance, nearest first. `distance` is how far the centre travelled before the touch, `point`
+    // where they touch. Colliders the sphere is already inside at the start are not reported.
+    static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                 float maxDistance = Mathf::Infinity,
+                                                 uint32_t layerMask = kDefaultRaycastLayers);
 };
 
 }  // namespace bw

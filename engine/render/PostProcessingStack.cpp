@@ -1,6 +1,14 @@
 #include "engine/render/PostProcessingStack.h"
 
+#include <algorithm>
+
 namespace bw {
+
+MotionBlurStreak MotionBlurSettings::StreakFor(float frameSeconds) const {
+    const float shutter = std::clamp(shutterAngle, 0.0f, 360.0f) / 360.0f;
+    const float exposed = frameSeconds > kLongestExposedFrame ? kLongestExposedFrame / frameSeconds : 1.0f;
+    return {shutter * exposed, kStill};
+}
 
 namespace {
 template <class Stack>

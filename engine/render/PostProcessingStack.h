@@ -25,9 +25,23 @@ struct AmbientOcclusionSettings {
     float radius = 0.3f;
 };
 
+// The streak the motion blur draws for a point that moved `d` across the screen (in view widths)
+// since the last frame: max(|d| x scale - still, 0) along d.
+struct MotionBlurStreak {
+    float scale = 0.0f;
+    float still = 0.0f;
+};
+
 struct MotionBlurSettings {
     bool enabled = false;
     float shutterAngle = 270.0f;  // degrees of a frame the shutter stays open
+
+    // The exposure is the shutter's share of a frame, but never of more than a 60 Hz frame: at a
+    // low frame rate a frame's movement is large, and a streak as long would smear a slow turn. A
+    // streak shorter than `still` is no streak, so a calm camera keeps a sharp picture.
+    static constexpr float kLongestExposedFrame = 1.0f / 60.0f;
+    static constexpr float kStill = 0.01f;
+    MotionBlurStreak StreakFor(float frameSeconds) const;
 };
 
 struct BloomSettings {

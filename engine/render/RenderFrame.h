@@ -35,6 +35,7 @@ struct RenderView {
 
 struct RenderFrame {
     int frameCount = 0;
+    float deltaTime = 0.0f;  // real seconds since the frame before
     int screenWidth = 0;
     int screenHeight = 0;
     int qualityLevel = 0;

@@ -85,6 +85,7 @@ void RenderSystem::SimulateParticles() {
 
 void RenderSystem::CullAndCollect() {
     frame_.frameCount = Time::frameCount();
+    frame_.deltaTime = Time::unscaledDeltaTime();
     frame_.screenWidth = Screen::width();
     frame_.screenHeight = Screen::height();
     frame_.qualityLevel = QualitySettings::GetQualityLevel();

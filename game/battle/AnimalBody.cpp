@@ -509,6 +509,19 @@ void AnimalBody::DrawDamageTexts() {
     }
 }
 
+Vector3 AnimalBody::NamePlatePoint() const {
+    const Vector3 head = headPosition ? headPosition->position() : transform()->position() + Vector3::up;
+    const AnimalHead* worn = selected_head.get();
+    float top = -Mathf::Infinity;
+    if (worn) {
+        for (const Renderer* part : worn->GetComponentsInChildren<Renderer>()) {
+            if (part->enabled()) top = std::max(top, part->bounds().max().y);
+        }
+    }
+    if (top == -Mathf::Infinity) top = head.y;
+    return Vector3(head.x, top + kNamePlateGap, head.z);
+}
+
 void AnimalBody::DrawAnimalLifeBar(const Rect& rect) {
     FillRect(rect, Color(0.0f, 0.0f, 0.0f, 0.4f));
     if (isAlive()) {

@@ -176,6 +176,10 @@ public:
     void AddDanmageTextList(std::string _text, Color _color, float _duration, int32_t _font);
     void AddNoticeText(std::string text, int32_t fontSize);
     void DrawAnimalLifeBar(const Rect& rect);
+    // Just above the top of the unit's head, where its name and life bar stand: each species' own
+    // height, not a fixed lift that leaves small animals' labels floating far above them.
+    Vector3 NamePlatePoint() const;
+    static constexpr float kNamePlateGap = 0.15f;
 
 protected:
     void Awake() override;

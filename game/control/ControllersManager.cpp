@@ -41,6 +41,8 @@ bool ControllersManager::IsSubmitPressed() { return Input::GetKeyDown(KeyCode::R
 bool ControllersManager::IsLockPressed() {
     return Input::GetMouseButtonDown(1) || Input::GetKeyDown(KeyCode::LeftShift);
 }
+bool ControllersManager::IsLockKeyPressed() { return Input::GetKeyDown(KeyCode::LeftShift); }
+bool ControllersManager::IsTurnHeld() { return Input::GetMouseButton(1); }
 bool ControllersManager::IsLockClicked() { return Input::GetMouseButtonDown(0); }
 bool ControllersManager::IsAttackHeld() { return Input::GetKey(KeyCode::Space); }
 bool ControllersManager::IsDodgeLeftPressed() { return Input::GetKeyDown(KeyCode::Q); }

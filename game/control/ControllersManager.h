@@ -25,7 +25,11 @@ public:
     static float GetMouseMoveY();
     static bool isSkip();  // held: left mouse button or Space
     static bool IsSubmitPressed();
-    static bool IsLockPressed();  // pressed: right mouse button or Left Shift
+    static bool IsLockPressed();     // pressed: right mouse button or Left Shift
+    static bool IsLockKeyPressed();  // pressed: Left Shift
+    // Held: the right mouse button. The follow camera turns with the mouse only meanwhile, so the
+    // pointer is free to reach an enemy; a right click that turns nothing locks like the left one.
+    static bool IsTurnHeld();
     // Pressed: the left mouse button, which also locks (unless it lands on the interface).
     static bool IsLockClicked();
     static bool IsAttackHeld();  // held: Space

@@ -10,6 +10,9 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -17,9 +20,11 @@
 #include "game/battle/AnimalController.h"
 #include "game/battle/CTools.h"
 #include "game/control/ControllersManager.h"
+#include "game/control/MobilePhoneUI.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/localization/Language.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bw {
@@ -41,9 +46,26 @@ constexpr float kAutoPickPeriod = 0.5f;
 constexpr float kShotDuration = 3.3f;
 constexpr float kShotSlowMotion = 1.6f;
 constexpr float kShotTimeScale = 0.3f;
-constexpr float kWheelStep = 0.2f;
+// Half of the 0.1 a wheel notch gives: one notch switches, a trackpad's slightest brush does not.
+constexpr float kWheelStep = 0.05f;
 constexpr float kMoveDeadZone = 0.2f;
 constexpr float kNearbyNames = 6.0f;
+// A right click that moves the pointer less than this many pixels turns nothing and locks.
+constexpr float kClickSlack = 6.0f;
+// Locked on: the heading settles once the two units stand this far apart (closer, it wanders as they
+// circle each other), turns at most this fast, and the view tilts down at most this much.
+constexpr float kLockSteadyDistance = 4.0f;
+constexpr float kLockTurnRate = 90.0f;
+constexpr float kLockPitchMax = 14.0f;
+constexpr float kLockAimHeight = 0.5f;  // above the ground between the two units
+// The view stands this far clear of walls: the near plane's corners stay out of them.
+constexpr float kViewRadius = 0.35f;
+constexpr float kThinRadius = 0.05f;  // from a unit pressed against a wall
+constexpr float kClearEaseOut = 2.0f;
+constexpr float kClearOutSpeed = 0.5f;  // metres a second at least, so easing out ends
+constexpr float kRiseShare = 0.3f;      // of the distance lost to a wall, gained in height
+constexpr float kRisePitchMax = 60.0f;  // the most the view then tilts down to keep the unit in sight
+constexpr float kRiseFraming = 12.0f;   // the unit then sits this many degrees below the middle
 // Names sit centred over the unit, the locked enemy's just above its life bar; the rectangle is wide
 // enough for the longest composite name.
 constexpr float kNameWidth = 675.0f;
@@ -72,6 +94,34 @@ constexpr float kPointSlack = 0.06f;
 bool PointerOnInterface() {
     const EventSystem* events = EventSystem::current();
     return events && Input::GetMouseButton(0) && events->IsPointerOverGameObject();
+}
+
+bool IsObstacle(const Collider* collider) {
+    if (!collider) return false;
+    // Animals walk in and out of the view; only the ground, walls and props hold the camera off.
+    return !collider->transform()->root()->gameObject()->GetComponent<AnimalBody>();
+}
+
+// How far from `pivot` towards `wanted` a sphere of the view's size gets before an obstacle.
+float ClearDistance(Vector3 pivot, Vector3 wanted) {
+    const Vector3 reach = wanted - pivot;
+    const float full = reach.magnitude();
+    if (full < 1e-4f) return full;
+    float radius = kViewRadius;
+    const std::vector<Collider*> around = Physics::OverlapSphere(pivot, radius);
+    if (std::any_of(around.begin(), around.end(), IsObstacle)) radius = kThinRadius;
+    for (const RaycastHit& hit : Physics::SphereCastAll(pivot, radius, reach, full)) {
+        if (IsObstacle(hit.collider)) return hit.distance;
+    }
+    return full;
+}
+
+// Where the camera's reach is measured from: the unit's middle at the height of its head, a point
+// its own body keeps out of walls.
+Vector3 PivotOf(const AnimalBody* unit) {
+    Vector3 pivot = unit->transform()->position();
+    pivot.y = HeadOf(unit).y;
+    return pivot;
 }
 
 void SetDriverEnabled(AnimalBody* unit, bool on) {
@@ -133,8 +183,16 @@ Camera* GameplayCamera::OwnCamera() const { return ViewCamera(); }
 void GameplayCamera::Update() {
     Player::Update();
     if (InMenu()) return;
-    presses_.lock |=
-        ControllersManager::IsLockPressed() || (ControllersManager::IsLockClicked() && !PointerOnInterface());
+    // The right button turns the view while held; a click with it, turning nothing, locks.
+    const Vector3 pointer = Input::mousePosition();
+    if (Input::GetMouseButtonDown(1)) {
+        turnFrom_ = pointer;
+        turnMoved_ = false;
+    }
+    if (ControllersManager::IsTurnHeld() && Vector3::Distance(pointer, turnFrom_) > kClickSlack) turnMoved_ = true;
+    const bool rightClick = Input::GetMouseButtonUp(1) && !turnMoved_;
+    presses_.lock |= ControllersManager::IsLockKeyPressed() || rightClick ||
+                     (ControllersManager::IsLockClicked() && !PointerOnInterface());
     presses_.change |= Input::GetKeyDown(KeyCode::Tab);
     presses_.previousEnemy |= Input::GetKeyDown(KeyCode::Alpha1);
     presses_.nextEnemy |= Input::GetKeyDown(KeyCode::Alpha2);
@@ -205,16 +263,10 @@ void GameplayCamera::FollowStep(AnimalBody* unit) {
     self->SetPosition(Vector3::Lerp(self->position(), goal, dt * kFollowEase));
 
     if (const AnimalBody* enemy = currentAnimalBody.get()) {
-        const Vector3 look = enemy->transform()->position() - self->position();
-        if (look.sqrMagnitude() > 0.0f)
-            self->SetRotation(
-                Quaternion::Slerp(self->rotation(), Quaternion::LookRotation(look, Vector3::up), dt * kFollowEase));
-        pitch = SignedAngle(self->localEulerAngles().x);
+        FaceLocked(unit, enemy, dt);
     } else {
-        // The pointer resting on an enemy holds the view still, so the mouse can bring it there and a
-        // click locks it; off the enemy the mouse turns the view again.
-        const float turn = PointedUnit() && PointedUnit()->faction == factionType::enemy ? 0.0f : 1.0f;
-        pitch = Mathf::Lerp(pitch, kFollowPitch, dt * kFollowEase);
+        const float turn = Turning() ? 1.0f : 0.0f;
+        pitch = Mathf::Lerp(pitch, FollowPitch(unit), dt * kFollowEase);
         lookPitchOffset =
             Mathf::Clamp(lookPitchOffset + ControllersManager::GetMouseMoveY() * turn * speedMouse * dt * -0.6f,
                          -kLookPitchLimit, kLookPitchLimit);
@@ -226,7 +278,77 @@ void GameplayCamera::FollowStep(AnimalBody* unit) {
             Quaternion::AngleAxis(ControllersManager::GetMouseMoveX() * turn * speedMouse * dt, Vector3::up);
         self->SetPositionAndRotation(target + orbit * (self->position() - target), orbit * self->rotation());
     }
+    self->SetPosition(KeepClear(unit, self->position()));
     targetFieldOfView = kFollowFieldOfView;
+}
+
+void GameplayCamera::FaceLocked(const AnimalBody* unit, const AnimalBody* enemy, float dt) {
+    Transform* self = transform();
+    const Vector3 from = unit->transform()->position();
+    const Vector3 to = enemy->transform()->position();
+    const Vector3 angles = self->eulerAngles();
+    // The heading runs from the unit to the enemy, not from the camera: aimed from the camera it
+    // would chase its own turn whenever the enemy came close.
+    Vector3 across = to - from;
+    across.y = 0.0f;
+    const float apart = across.magnitude();
+    float turn = 0.0f;
+    if (apart > 1e-3f) {
+        const float heading = Mathf::Rad2Deg * std::atan2(across.x, across.z);
+        const float settle = Mathf::Clamp01(apart / kLockSteadyDistance);
+        turn = Mathf::DeltaAngle(angles.y, heading) * Mathf::Clamp01(dt * kFollowEase * settle);
+        turn = Mathf::Clamp(turn, -kLockTurnRate * dt, kLockTurnRate * dt);
+    }
+    // A gentle tilt down to the ground between them, never steep, never rolled.
+    Vector3 aim = (from + to) * 0.5f + Vector3::up * kLockAimHeight;
+    Vector3 run = aim - self->position();
+    const float drop = -run.y;
+    run.y = 0.0f;
+    const float tilt =
+        Mathf::Clamp(Mathf::Rad2Deg * std::atan2(drop, std::max(run.magnitude(), 0.5f)), 0.0f, kLockPitchMax);
+    pitch = Mathf::Lerp(SignedAngle(angles.x), tilt, Mathf::Clamp01(dt * kFollowEase));
+    self->SetRotation(Quaternion::Euler(pitch, angles.y + turn, 0.0f));
+}
+
+Vector3 GameplayCamera::KeepClear(const AnimalBody* unit, Vector3 wanted) {
+    const Vector3 pivot = PivotOf(unit);
+    const Vector3 reach = wanted - pivot;
+    const float full = reach.magnitude();
+    if (full < 1e-4f) return wanted;
+    const float clear = ClearDistance(pivot, wanted);
+    // In at once (anything slower would show the inside of the wall), out again gently.
+    if (clearDistance_ < 0.0f || clear <= clearDistance_) {
+        clearDistance_ = clear;
+    } else {
+        const float dt = Time::deltaTime();
+        clearDistance_ = std::min(
+            clear, clearDistance_ + std::max(kClearOutSpeed * dt, (clear - clearDistance_) * dt * kClearEaseOut));
+    }
+    if (clearDistance_ >= full) {
+        rise_ = 0.0f;
+        return wanted;
+    }
+    // Brought in close, the view rises to look over the unit instead of into its back, as far as
+    // a ceiling allows.
+    const Vector3 at = pivot + reach * (clearDistance_ / full);
+    const Vector3 above = at + Vector3::up * ((full - clearDistance_) * kRiseShare);
+    const float rise = Vector3::Distance(at, above);
+    rise_ = rise > 0.0f ? ClearDistance(at, above) : 0.0f;
+    return at + Vector3::up * rise_;
+}
+
+float GameplayCamera::FollowPitch(const AnimalBody* unit) const {
+    if (rise_ <= 0.0f) return kFollowPitch;
+    // Risen over the unit: tilt down enough to keep it in the lower part of the view.
+    const Vector3 toUnit = PivotOf(unit) - transform()->position();
+    const float flat = std::max(std::hypot(toUnit.x, toUnit.z), 0.3f);
+    const float down = Mathf::Rad2Deg * std::atan2(-toUnit.y, flat) - kRiseFraming;
+    return Mathf::Clamp(down, kFollowPitch, kRisePitchMax);
+}
+
+bool GameplayCamera::Turning() {
+    if (ControllersManager::IsTurnHeld()) return true;
+    return MobilePhoneUI::phoneMode && Input::GetMouseButton(0) && !PointerOnInterface();
 }
 
 void GameplayCamera::FreeFlightStep() {
@@ -349,7 +471,7 @@ void GameplayCamera::Possess(AnimalBody* body) {
         SetDriverEnabled(previous, true);
     }
     body->StopMoving();
-    UpdateSelectedAnimalBody(body);
+    if (UpdateSelectedAnimalBody(body)) clearDistance_ = -1.0f;
 }
 
 void GameplayCamera::ChangeRole() { Possess(NextOfFaction(factionType::ally, animalSelected.get(), false)); }
@@ -400,6 +522,10 @@ void GameplayCamera::LookSmashed(AnimalBody* smashedLooked) {
     const int aside = Random::Range(-8, 9);
     shotPosition = unit->position() + Vector3::up * up + unit->forward() * static_cast<float>(ahead) +
                    unit->right() * static_cast<float>(aside);
+    // A spot behind a wall would show the wall: come in to the unit's side of it.
+    const Vector3 pivot = PivotOf(smashedLooked);
+    const float reach = Vector3::Distance(pivot, shotPosition);
+    if (reach > 1e-4f) shotPosition = pivot + (shotPosition - pivot) * (ClearDistance(pivot, shotPosition) / reach);
     if (Camera* camera = OwnCamera()) camera->fieldOfView = static_cast<float>(Random::Range(40, 50));
     shotRoll = Random::Range(-15, 16);
     const Vector3 look = HeadOf(smashedLooked) - shotPosition;
@@ -428,7 +554,6 @@ void GameplayCamera::DrawUnitOverlay() {
     const AnimalBody* possessed = animalSelected.get();
     const CTools* tools = CTools::instance();
     const std::shared_ptr<Texture2D> enemyIcon = tools ? tools->enemyIcon : nullptr;
-    const Vector3 lift = camera->transform()->up() * 0.7f;
     const float screenHeight = static_cast<float>(Screen::height());
     GUIStyle& style = CTools::labelStyle();
     // Copied, so the loop stands even if the registry changes while the overlay draws.
@@ -436,7 +561,7 @@ void GameplayCamera::DrawUnitOverlay() {
     for (const Ref<AnimalBody>& ref : units) {
         AnimalBody* unit = ref.get();
         if (!unit || !unit->isAlive()) continue;
-        const Vector3 screen = camera->WorldToScreenPoint(HeadOf(unit) + lift);
+        const Vector3 screen = camera->WorldToScreenPoint(unit->NamePlatePoint());
         if (screen.z <= 0.0f) continue;
         const float x = screen.x;
         const float y = screenHeight - screen.y;

@@ -91,6 +91,16 @@ private:
     void PossessedUnitInput(AnimalBody* unit);
     void HandlePress(AnimalBody* unit);
     void SteerUnit(AnimalBody* unit);
+    // Looks past the possessed unit at the locked enemy, level and without swinging about.
+    void FaceLocked(const AnimalBody* unit, const AnimalBody* enemy, float dt);
+    // `wanted` brought in to the unit's side of any wall or prop between them; after an obstacle the
+    // view eases back out rather than jumping.
+    Vector3 KeepClear(const AnimalBody* unit, Vector3 wanted);
+    // The mouse turns the follow camera: while the right button is held (on the phone, while a finger
+    // drags outside the buttons).
+    static bool Turning();
+    // The tilt the follow camera eases to: a little down, more when a wall has made it rise.
+    float FollowPitch(const AnimalBody* unit) const;
     // The unit under the pointer, else the enemy whose body or head is drawn within a small distance
     // of it (the nearest), else null.
     AnimalBody* PointedUnit() const;
@@ -103,8 +113,12 @@ private:
 
     Presses presses_;
     float lastDrivenTime_ = -1.0e9f;  // game time of the player's last walk, bite or dodge
-    bool shotTaken_ = false;  // a kill shot has a position to go back to
-    Quaternion shotLook_;     // the shot's view when its unit is gone
+    bool shotTaken_ = false;          // a kill shot has a position to go back to
+    float rise_ = 0.0f;               // how far the view rose over the unit when a wall brought it in
+    float clearDistance_ = -1.0f;     // how far from the unit the view stood clear last step; -1: afresh
+    Vector3 turnFrom_;                // the pointer where the right button went down
+    bool turnMoved_ = false;          // it has moved since, so the release is a turn, not a click
+    Quaternion shotLook_;             // the shot's view when its unit is gone
 };
 
 }  // namespace bw

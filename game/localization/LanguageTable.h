@@ -43,6 +43,6 @@ struct LanguageTable {
 };
 
 // Keyed texts the interface looks up by key.
-inline constexpr int keyedTextCount = 111;
+inline constexpr int keyedTextCount = 113;
 
 }  // namespace bw

@@ -176,7 +176,9 @@ uint32_t GlPostProcessor::Run(const Input& in, GlViewTargets& t, const GlQuality
             blur.Set("u_depth", 1);
             blur.Set("u_invViewProj", in.viewProjection.inverse());
             blur.Set("u_prevViewProj", *in.previousViewProjection);
-            blur.Set("u_shutter", std::clamp(stack.motionBlur.shutterAngle, 0.0f, 360.0f) / 360.0f);
+            const MotionBlurStreak streak = stack.motionBlur.StreakFor(in.frameSeconds);
+            blur.Set("u_shutter", streak.scale);
+            blur.Set("u_still", streak.still);
             blur.Set("u_maxLength", kMaxBlurLength);
             blur.Set("u_samples", q.motionBlurSamples);
             BindTexture(0, current);

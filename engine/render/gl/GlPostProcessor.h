@@ -34,6 +34,7 @@ public:
         Matrix4x4 projection;
         Matrix4x4 viewProjection;
         const Matrix4x4* previousViewProjection = nullptr;  // null on a camera's first frame
+        float frameSeconds = 0.0f;                          // since that previous frame
         float nearClip = 0.3f;
         float farClip = 1000.0f;
         bool orthographic = false;

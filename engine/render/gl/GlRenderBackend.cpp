@@ -177,6 +177,7 @@ struct GlRenderBackend::Impl {
     bool missingContextLogged = false;
     int maxSamples = 0;
     uint64_t frame = 0;
+    float frameSeconds = 0.0f;
     GlFrameStats stats;
     struct Previous {
         Matrix4x4 viewProjection;
@@ -251,6 +252,7 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     Impl& s = *impl_;
     if (!s.Ready()) return;
     ++s.frame;
+    s.frameSeconds = frame.deltaTime;
     GlFrameStats& stats = s.stats;
     stats = GlFrameStats{};
     const GlQuality q = GlQuality::For(frame.qualityLevel);
@@ -441,6 +443,7 @@ void GlRenderBackend::Impl::DrawView(const RenderView& view, const GlQuality& q,
     // Only last frame's matrix says how the camera moved (and a new camera may reuse an old one's address).
     const bool moved = before != previous.end() && before->second.frame + 1 == frame;
     input.previousViewProjection = moved ? &before->second.viewProjection : nullptr;
+    input.frameSeconds = frameSeconds;
     input.nearClip = camera->nearClipPlane;
     input.farClip = camera->farClipPlane;
     input.orthographic = camera->orthographic;

@@ -387,7 +387,8 @@ uniform sampler2D u_source;
 uniform sampler2D u_depth;
 uniform mat4 u_invViewProj;
 uniform mat4 u_prevViewProj;
-uniform float u_shutter;     // fraction of the frame the shutter is open
+uniform float u_shutter;     // share of the frame's movement that is exposed
+uniform float u_still;       // streaks shorter than this (in uv) are none
 uniform float u_maxLength;   // in uv
 uniform int u_samples;
 in vec2 v_uv;
@@ -400,6 +401,8 @@ void main() {
     vec2 velocity = vec2(0.0);
     if (previous.w > 1e-5) velocity = (v_uv - (previous.xy / previous.w * 0.5 + 0.5)) * u_shutter;
     float len = length(velocity);
+    velocity *= len > u_still ? (len - u_still) / len : 0.0;
+    len = max(len - u_still, 0.0);
     if (len > u_maxLength) velocity *= u_maxLength / len;
     vec3 sum = vec3(0.0);
     for (int i = 0; i < u_samples; ++i) {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -219,6 +220,32 @@ TEST_F(Queries, ARayReportsTheChildColliderOfABodyItStrikes) {
         EXPECT_EQ(hit.rigidbody(), body);
         EXPECT_EQ(hit.transform(), beast->transform());
     }
+}
+
+TEST_F(Queries, ASphereCastStopsWhereTheSphereFirstTouchesAndSeesWhatARayWouldSlipPast) {
+    BoxCollider* wall = StaticBox("wall", {0, 0, 6}, {4, 4, 1});
+    SphereCollider* beside = StaticBall("beside", {0.8f, 0, 3}, 0.5f);  // clear of the centre line by 0.3
+    StaticBall("aside", {3, 0, 3}, 0.5f);
+    RaycastHit ray;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, ray));
+    EXPECT_EQ(ray.collider, wall) << "a ray slips past the ball";
+
+    const auto hits = Physics::SphereCastAll({0, 0, 0}, 0.4f, {0, 0, 1}, 20.0f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, beside);
+    // The centres are 0.9 apart at the touch: 0.8 across, so sqrt(0.9^2 - 0.8^2) short of z = 3.
+    EXPECT_NEAR(hits[0].distance, 3.0f - std::sqrt(0.81f - 0.64f), 0.02f);
+    EXPECT_EQ(hits[1].collider, wall);
+    EXPECT_NEAR(hits[1].distance, 5.5f - 0.4f, 0.02f) << "the wall's face less the radius";
+    ExpectNear(hits[1].normal, Vector3(0, 0, -1), 0.01f);
+    EXPECT_NEAR(hits[1].point.z, 5.5f, 0.02f);
+
+    EXPECT_THAT(Physics::SphereCastAll({0, 0, 0}, 0.4f, {0, 0, 1}, 2.0f), IsEmpty()) << "too short to reach";
+    EXPECT_THAT(Physics::SphereCastAll({0, 0, 0}, 0.4f, {0, 0, -1}, 20.0f), IsEmpty()) << "pointing away";
+    const auto fromInside = Physics::SphereCastAll({0, 0, 6}, 0.4f, {0, 0, -1}, 20.0f);
+    EXPECT_TRUE(std::none_of(fromInside.begin(), fromInside.end(), [&](const RaycastHit& h) {
+        return h.collider == wall;
+    })) << "a collider the sphere starts in is not struck";
 }
 
 // Where a world point lands on the screen for a perspective camera (vertical field of view, y from

@@ -11,6 +11,19 @@
 namespace bw {
 namespace {
 
+TEST(PostProcessingStack, MotionBlurExposesAtMostA60HzFrameWhateverTheFrameRate) {
+    MotionBlurSettings blur;
+    blur.shutterAngle = 180.0f;
+    const struct {
+        float frameSeconds, scale;
+    } cases[] = {{1.0f / 120.0f, 0.5f}, {1.0f / 60.0f, 0.5f}, {1.0f / 30.0f, 0.25f}, {0.1f, 0.5f / 6.0f}, {0.0f, 0.5f}};
+    for (const auto& c : cases) {
+        const MotionBlurStreak streak = blur.StreakFor(c.frameSeconds);
+        EXPECT_NEAR(streak.scale, c.scale, 1e-5f) << c.frameSeconds;
+        EXPECT_GT(streak.still, 0.0f) << "a calm camera leaves no streak";
+    }
+}
+
 TEST(PostProcessingStack, EachSwitchReachesItsOwnEffectOnly) {
     const std::vector<std::pair<PostEffect, bool (*)(const PostProcessingStack&)>> cases = {
         {PostEffect::Antialiasing, [](const PostProcessingStack& s) { return s.antialiasing.enabled; }},

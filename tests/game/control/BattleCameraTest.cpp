@@ -13,11 +13,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -168,7 +171,10 @@ TEST_F(BattleCameraTest, TabAndTheWheelSwitchAmongLivingAlliesAndTheDriverFollow
     EXPECT_EQ(GameplayCamera::Possessed(), c) << "the wheel down goes backwards, wrapping to the last";
     input.Scroll(Vector2(0.0f, 1.0f));
     world.StepFrames(3, kFrame);
-    EXPECT_EQ(GameplayCamera::Possessed(), c) << "a single notch is not enough to switch";
+    EXPECT_EQ(GameplayCamera::Possessed(), a) << "a single notch up switches to the next";
+    input.Scroll(Vector2(0.0f, -1.0f));
+    world.StepFrames(3, kFrame);
+    EXPECT_EQ(GameplayCamera::Possessed(), c) << "and a single notch down back";
 
     // With the others fallen, Tab keeps the one ally left.
     a->GetKilled(nullptr);
@@ -257,45 +263,170 @@ TEST_F(BattleCameraTest, SpaceBitesAndALeftClickDoesNot) {
     EXPECT_TRUE(unit->isAttacking());
 }
 
-TEST_F(BattleCameraTest, WhileFollowingThePointerOnOrNearAnEnemyHoldsTheViewAndLocksIt) {
+TEST_F(BattleCameraTest, WhileFollowingTheMouseTurnsTheViewOnlyWithTheRightButtonHeldSoThePointerCanLock) {
     GameplayCamera* camera = MakeCamera();
     Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
     AnimalBody* enemy = Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 1.0f, 8.0f, 180.0f);
     world.StepSeconds(2.0f, kFrame);
     ASSERT_NE(GameplayCamera::Possessed(), nullptr);
     const auto yaw = [camera] { return camera->transform()->eulerAngles().y; };
+    const auto sweep = [&] {
+        const float before = yaw();
+        for (int i = 0; i < 10; ++i) {
+            input.MoveMouseBy({4.0f, 0.0f});
+            world.Step(kFrame);
+        }
+        return std::abs(Mathf::DeltaAngle(before, yaw()));
+    };
 
-    // Off every unit the mouse turns the view.
     input.MoveMouse({20.0f, 20.0f});
     world.StepFrames(5, kFrame);
-    float before = yaw();
-    for (int i = 0; i < 10; ++i) {
-        input.MoveMouseBy({4.0f, 0.0f});
-        world.Step(kFrame);
-    }
-    EXPECT_GT(std::abs(Mathf::DeltaAngle(before, yaw())), 1.0f) << "the mouse turns the view";
+    EXPECT_LT(sweep(), 0.01f) << "the free pointer leaves the view alone";
+    input.PressMouseButton(1);
+    world.Step(kFrame);
+    EXPECT_GT(sweep(), 1.0f) << "with the right button held the mouse turns the view";
+    input.ReleaseMouseButton(1);
+    world.StepFrames(3, kFrame);
+    EXPECT_EQ(camera->currentAnimalBody.get(), nullptr) << "a right drag turns; it does not lock";
 
-    // A little beside the enemy: the view holds while the mouse moves, and a click locks it.
+    // A little beside the enemy, the pointer gets there without the view moving, and a click locks it.
     const Camera* view = Camera::main();
     ASSERT_NE(view, nullptr);
     const Vector3 drawn = view->WorldToScreenPoint(enemy->transform()->position());
     ASSERT_GT(drawn.z, 0.0f);
-    const Vector2 beside(drawn.x + 0.05f * 600.0f, drawn.y);
-    input.MoveMouse(beside);
+    input.MoveMouse(Vector2(drawn.x + 0.05f * 600.0f, drawn.y));
     world.StepFrames(5, kFrame);
     ASSERT_EQ(camera->currentPlayerAnimalBody.get(), nullptr) << "beside the enemy, not on it";
-    before = yaw();
-    for (int i = 0; i < 10; ++i) {
-        input.MoveMouseBy({-2.0f, 0.0f});  // towards the enemy
-        world.Step(kFrame);
-    }
-    EXPECT_NEAR(Mathf::DeltaAngle(before, yaw()), 0.0f, 0.01f) << "the view holds while the pointer is on the enemy";
     input.PressMouseButton(0);
     world.Step(kFrame);
     input.ReleaseMouseButton(0);
     world.StepFrames(3, kFrame);
     EXPECT_EQ(camera->currentAnimalBody.get(), enemy) << "a click just beside a unit still locks it";
 }
+
+TEST_F(BattleCameraTest, LockedOnACloseEnemyTheViewStaysLevelAndTurnsCalmly) {
+    GameplayCamera* camera = MakeCamera();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* enemy = Spawn(animalName::wolf, animalName::wolf, factionType::enemy, 0.0f, 1.3f, 180.0f);
+    world.StepSeconds(2.0f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+    Tap(KeyCode::Alpha2);
+    ASSERT_EQ(camera->currentAnimalBody.get(), enemy);
+
+    // The enemy circles the unit at arm's length, passing between it and the camera.
+    const auto signedAngle = [](float a) { return a > 180.0f ? a - 360.0f : a; };
+    float steepest = 0.0f, rolled = 0.0f, fastestTurn = 0.0f;
+    float lastYaw = camera->transform()->eulerAngles().y;
+    for (int i = 0; i < 360; ++i) {
+        const float around = Mathf::Deg2Rad * static_cast<float>(i) * 1.5f;
+        enemy->transform()->SetPosition(Vector3(1.3f * std::sin(around), 0.0f, 1.3f * std::cos(around)));
+        world.Step(kFrame);
+        const Vector3 angles = camera->transform()->eulerAngles();
+        steepest = std::max(steepest, std::abs(signedAngle(angles.x)));
+        rolled = std::max(rolled, std::abs(signedAngle(angles.z)));
+        // Over half a second, so the odd frame with a fixed step and the next without even out.
+        if (i % 30 == 29) {
+            fastestTurn = std::max(fastestTurn, std::abs(Mathf::DeltaAngle(lastYaw, angles.y)) / (30.0f * kFrame));
+            lastYaw = angles.y;
+        }
+    }
+    EXPECT_LT(steepest, 16.0f) << "the view never tilts steeply down at the enemy";
+    EXPECT_LT(rolled, 0.5f) << "nor rolls";
+    EXPECT_LT(fastestTurn, 100.0f) << "and turns no faster than a calm pan, degrees a second";
+}
+
+TEST_F(BattleCameraTest, TheFollowCameraNeverEndsInsideAWallAsTheUnitBacksIntoAndAlongIt) {
+    GameplayCamera* camera = MakeCamera({0.0f, 2.0f, -3.0f});
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    // A corner behind the unit and to its right, as in a hangar.
+    auto wall = [this](Vector3 centre, Vector3 size) {
+        GameObject* made = world.Spawn("wall");
+        made->transform()->SetPosition(centre);
+        made->AddComponent<BoxCollider>()->SetSize(size);
+        return made;
+    };
+    const std::vector<GameObject*> walls = {wall({0.0f, 4.0f, -2.5f}, {30.0f, 8.0f, 1.0f}),
+                                            wall({2.5f, 4.0f, 0.0f}, {1.0f, 8.0f, 30.0f})};
+    world.StepSeconds(1.0f, kFrame);
+    ASSERT_EQ(GameplayCamera::Possessed(), unit);
+    CTools::fightStarted = true;
+
+    int stepsInside = 0;
+    bool upAgainst = false;
+    const auto check = [&] {
+        const Vector3 at = camera->transform()->position();
+        for (Collider* c : Physics::OverlapSphere(at, 0.2f)) {
+            if (std::find(walls.begin(), walls.end(), c->gameObject()) != walls.end()) ++stepsInside;
+        }
+        for (Collider* c : Physics::OverlapSphere(at, 0.6f)) {
+            if (std::find(walls.begin(), walls.end(), c->gameObject()) != walls.end()) upAgainst = true;
+        }
+    };
+    // Backwards into the wall behind, then along it to the right while the view swings round.
+    input.PressKey(KeyCode::S);
+    for (int i = 0; i < 300; ++i) {
+        world.Step(kFrame);
+        check();
+    }
+    input.PressKey(KeyCode::D);
+    input.PressMouseButton(1);
+    for (int i = 0; i < 600; ++i) {
+        input.MoveMouseBy({10.0f, 0.0f});
+        world.Step(kFrame);
+        check();
+    }
+    input.ReleaseMouseButton(1);
+    input.ReleaseKey(KeyCode::D);
+    input.ReleaseKey(KeyCode::S);
+    EXPECT_TRUE(upAgainst) << "the walk brings the camera up against the walls";
+    EXPECT_EQ(stepsInside, 0) << "steps that ended with the camera inside a wall";
+
+    // Away from the walls again, the view eases back out to its full distance.
+    for (GameObject* w : walls) Object::Destroy(w);
+    world.StepSeconds(6.0f, kFrame);
+    const Vector3 offset = camera->transform()->position() - unit->transform()->position();
+    EXPECT_NEAR(std::hypot(offset.x, offset.z), 3.5f, 0.1f);
+}
+
+struct PlateCase {
+    const char* name;
+    animalName body, head;
+};
+
+class NamePlate : public BattleCamera, public ::testing::WithParamInterface<PlateCase> {};
+
+TEST_P(NamePlate, StandsJustAboveTheUnitsOwnHead) {
+    MakeCamera({0.0f, 2.0f, -3.0f});
+    Spawn(animalName::goat, animalName::goat, factionType::ally, 0.0f, 0.0f);
+    AnimalBody* near = Spawn(GetParam().body, GetParam().head, factionType::enemy, 0.5f, 2.5f, 180.0f);
+    world.StepSeconds(2.0f, kFrame);
+    ASSERT_NE(GameplayCamera::Possessed(), nullptr);
+    const Camera* view = Camera::main();
+    ASSERT_NE(view, nullptr);
+
+    // The top of the head as drawn.
+    float top = -1e9f;
+    for (const Renderer* part : near->GetSelectHead()->GetComponentsInChildren<Renderer>()) {
+        top = std::max(top, part->bounds().max().y);
+    }
+    const Vector3 head = near->headPosition->position();
+    const auto screenY = [&](float y) {
+        return static_cast<float>(Screen::height()) - view->WorldToScreenPoint(Vector3(head.x, y, head.z)).y;
+    };
+    const GuiRecorder& drawn = *GuiSystem::Instance().recorder();
+    const std::vector<GuiDrawCommand> name = drawn.WithText(near->GetAnimalName());
+    ASSERT_FALSE(name.empty()) << "a unit near the possessed one is named";
+    // Its name is drawn from 40 pixels above the anchor down.
+    const float anchor = name.back().rect.y + 40.0f;
+    EXPECT_LE(anchor, screenY(top) + 1.0f) << "not inside the head";
+    EXPECT_GE(anchor, screenY(top + 0.3f) - 1.0f) << "and not floating above it";
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleCamera, NamePlate,
+                         ::testing::Values(PlateCase{"Crab", animalName::crab, animalName::crab},
+                                           PlateCase{"Giraffe", animalName::giraffe, animalName::giraffe},
+                                           PlateCase{"AntWithElephantHead", animalName::ant, animalName::elephant}),
+                         [](const ::testing::TestParamInfo<PlateCase>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------- following
 
@@ -531,7 +662,7 @@ private:
 
 TEST_F(BattleCameraTest, ThePlacersCameraResetsTheSessionBeforeTheArmiesArrive) {
     world.world().Provide<ModeControllerFactory, test::StandInModeControllers>();  // the placer below is the mode
-    CTools::fightStarted = true;  // left over from an earlier battle
+    CTools::fightStarted = true;                                                   // left over from an earlier battle
     GameObject* field = world.Spawn("Battlefield");
     auto* anchors = field->AddComponent<BattlefieldManager>();
     anchors->armyPos1 = world.Spawn("armyPos1")->transform();

@@ -39,8 +39,8 @@ private:
 TEST_F(InputFacade, MovementAddsTheJoystickAndStaysWithinOne) {
     const int pad = input.ConnectGamepad();
     struct Case {
-        KeyCode key;           // a held movement key, or None
-        float stick;           // the gamepad's left stick on both axes
+        KeyCode key;                      // a held movement key, or None
+        float stick;                      // the gamepad's left stick on both axes
         std::optional<Vector2> joystick;  // the touch overlay's, when it exists
         float horizontal, vertical;
     };
@@ -59,7 +59,8 @@ TEST_F(InputFacade, MovementAddsTheJoystickAndStaysWithinOne) {
         input.SetGamepadAxis(pad, GamepadAxis::LeftY, c.stick);
         JoystickAt(c.joystick);
         world.StepFrames(40);  // long enough for the keys' ramp to settle
-        EXPECT_NEAR(ControllersManager::GetMouseMoveH(), c.horizontal, 1e-5f) << static_cast<int>(c.key) << " " << c.stick;
+        EXPECT_NEAR(ControllersManager::GetMouseMoveH(), c.horizontal, 1e-5f)
+            << static_cast<int>(c.key) << " " << c.stick;
         EXPECT_NEAR(ControllersManager::GetMouseMove(), c.vertical, 1e-5f) << static_cast<int>(c.key) << " " << c.stick;
     }
     JoystickAt(std::nullopt);
@@ -85,6 +86,24 @@ TEST_F(InputFacade, TheLookAxesAreLimitedToOne) {
     }
     EXPECT_EQ(ControllersManager::GetPadAxisX(), 0.0f);
     EXPECT_EQ(ControllersManager::GetPadAxisY(), 0.0f);
+}
+
+TEST_F(InputFacade, TheRightButtonTurnsWhileHeldAndLeftShiftAloneIsTheLockKey) {
+    world.Step();
+    input.PressKey(KeyCode::Mouse1);
+    world.Step();
+    EXPECT_TRUE(ControllersManager::IsTurnHeld());
+    EXPECT_FALSE(ControllersManager::IsLockKeyPressed());
+    world.Step();
+    EXPECT_TRUE(ControllersManager::IsTurnHeld()) << "held";
+    input.ReleaseKey(KeyCode::Mouse1);
+    input.PressKey(KeyCode::LeftShift);
+    world.Step();
+    EXPECT_FALSE(ControllersManager::IsTurnHeld());
+    EXPECT_TRUE(ControllersManager::IsLockKeyPressed());
+    world.Step();
+    EXPECT_FALSE(ControllersManager::IsLockKeyPressed()) << "in the press frame only";
+    input.ReleaseKey(KeyCode::LeftShift);
 }
 
 TEST_F(InputFacade, ButtonsAreHeldOrPressedAsEachControlReads) {
@@ -163,14 +182,14 @@ TEST_F(InputFacade, TheCornerDecidesWhetherAnElementIsOnScreen) {
         bool onScreen;
     };
     const Case cases[] = {{{0.0f, 0.0f}, {100.0f, 40.0f}, 1.0f, true},
-                          {{-349.0f, -279.0f}, {100.0f, 40.0f}, 1.0f, true},   // corner at (1, 1)
-                          {{-351.0f, 0.0f}, {100.0f, 40.0f}, 1.0f, true},      // x -1: within the slack
-                          {{-353.0f, 0.0f}, {100.0f, 40.0f}, 1.0f, false},     // x -3
-                          {{401.0f, 0.0f}, {0.0f, 0.0f}, 1.0f, true},          // x 801
-                          {{403.0f, 0.0f}, {0.0f, 0.0f}, 1.0f, false},         // x 803
-                          {{0.0f, -400.0f}, {10.0f, 10.0f}, 1.0f, false},      // below the screen
-                          {{-300.0f, 0.0f}, {100.0f, 40.0f}, 2.0f, true},      // corner x 0
-                          {{-310.0f, 0.0f}, {100.0f, 40.0f}, 2.0f, false}};    // corner x -10
+                          {{-349.0f, -279.0f}, {100.0f, 40.0f}, 1.0f, true},  // corner at (1, 1)
+                          {{-351.0f, 0.0f}, {100.0f, 40.0f}, 1.0f, true},     // x -1: within the slack
+                          {{-353.0f, 0.0f}, {100.0f, 40.0f}, 1.0f, false},    // x -3
+                          {{401.0f, 0.0f}, {0.0f, 0.0f}, 1.0f, true},         // x 801
+                          {{403.0f, 0.0f}, {0.0f, 0.0f}, 1.0f, false},        // x 803
+                          {{0.0f, -400.0f}, {10.0f, 10.0f}, 1.0f, false},     // below the screen
+                          {{-300.0f, 0.0f}, {100.0f, 40.0f}, 2.0f, true},     // corner x 0
+                          {{-310.0f, 0.0f}, {100.0f, 40.0f}, 2.0f, false}};   // corner x -10
     for (const Case& c : cases) {
         RectTransform* r = Element("e", c.position, c.size);
         r->SetLocalScale(Vector3(c.scale, c.scale, 1.0f));

@@ -153,6 +153,8 @@ const char* const kKeys[] = {
     "c_qe",
     "c_leftmouse",
     "c_leftshift",
+    "c_rightmouse",
+    "c_12",
     "l-r-select_animal",
     "fire",
     "water",
@@ -188,7 +190,7 @@ const char* const kKeys[] = {
 };
 
 TEST_F(LanguageTest, EveryLanguageHasEveryKeyAndNoOther) {
-    ASSERT_EQ(std::size(kKeys), 111u);
+    ASSERT_EQ(std::size(kKeys), 113u);
     const std::set<std::string_view> expected(std::begin(kKeys), std::end(kKeys));
     const auto names = LanguageTable::KeyNames();
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()), expected);

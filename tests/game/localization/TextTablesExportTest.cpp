@@ -251,9 +251,9 @@ TEST_F(TextTablesExportTest, JsonHoldsEveryTableOfEveryLanguage) {
         EXPECT_EQ(KeysOf(*l), (std::vector<std::string>{"keys", "labels", "species", "elements", "formations",
                                                         "formats", "kill_verbs", "kill_format"}));
 
-        // Keys: all 111, each with the text GetText gives.
+        // Keys: all 113, each with the text GetText gives.
         const Json* keys = l->Get("keys");
-        ASSERT_EQ(keys->keys.size(), 111u) << table.name;
+        ASSERT_EQ(keys->keys.size(), 113u) << table.name;
         for (size_t i = 0; i < keys->keys.size(); ++i) {
             EXPECT_EQ(keys->items[i].kind, Json::Kind::string);
             EXPECT_EQ(Language::GetText(keys->keys[i]), keys->items[i].string()) << table.name << ": " << keys->keys[i];

@@ -344,6 +344,49 @@ TEST_F(GlRenderTest, EachImageEffectChangesThePictureItsOwnWay) {
     EXPECT_TRUE(NoErrorsLogged(world));
 }
 
+TEST_F(GlRenderTest, MotionBlurLeavesASlowTurnSharpAtAnyFrameRateAndSmearsAFastOne) {
+    test::TestScene scene = test::BuildTestScene();
+    PostProcessingStack& stack = scene.camera->postProcessing;
+    Transform* eye = scene.camera->transform();
+    const Quaternion still = eye->rotation();
+    // The last of three frames of a steady turn, `frameSeconds` apart.
+    auto turning = [&](bool blur, float degreesPerSecond, float frameSeconds) {
+        stack = PostProcessingStack{};
+        stack.SetEnabled(PostEffect::MotionBlur, blur);
+        eye->SetRotation(still);
+        Picture last;
+        for (int i = 0; i < 3; ++i) {
+            eye->SetRotation(Quaternion::Euler(0.0f, degreesPerSecond * frameSeconds, 0.0f) * eye->rotation());
+            last = Render(1, frameSeconds);
+        }
+        return last;
+    };
+    struct Case {
+        const char* what;
+        float degreesPerSecond, frameSeconds;
+        bool smears;
+    };
+    const Case cases[] = {
+        {"a slow turn at 60 frames a second", 30.0f, 1.0f / 60.0f, false},
+        {"a slow turn at 10 frames a second", 30.0f, 1.0f / 10.0f, false},
+        {"a fast turn at 10 frames a second", 400.0f, 1.0f / 10.0f, true},
+        {"a fast turn at 60 frames a second", 400.0f, 1.0f / 60.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double sharp = turning(false, c.degreesPerSecond, c.frameSeconds).Detail();
+        const double blurred = turning(true, c.degreesPerSecond, c.frameSeconds).Detail();
+        EXPECT_TRUE(backend_->lastFrameStats().Ran(PostEffect::MotionBlur));
+        if (c.smears) {
+            EXPECT_LT(blurred, sharp * 0.97);
+        } else {
+            EXPECT_GT(blurred, sharp * 0.995);
+        }
+    }
+    eye->SetRotation(still);
+    EXPECT_TRUE(NoErrorsLogged(world));
+}
+
 TEST_F(GlRenderTest, HundredsOfUnitsDrawInAHandfulOfInstancedBatches) {
     test::TestScene scene = test::BuildTestScene();
     scene.camera->transform()->SetPosition(Vector3(0.0f, 70.0f, -45.0f));

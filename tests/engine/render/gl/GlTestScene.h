@@ -193,10 +193,10 @@ protected:
     }
 
     // Runs the real frame loop for a few frames and reads what the last one drew.
-    Picture Render(int frames = 2) {
+    Picture Render(int frames = 2, float frameSeconds = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) {
             window_->BeginFrame();
-            world.Step(1.0f / 60.0f);
+            world.Step(frameSeconds);
         }
         Picture p;
         p.width = window_->drawableWidth();
