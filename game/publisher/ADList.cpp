@@ -28,7 +28,7 @@ void Fill(ADList& list) {
     for (std::string_view name : {"ADCoin", "ADAnimal", "DeternalButton"}) list[ADType::激励广告的按钮].Add(name);
     for (std::string_view name : {"StartButton", "QX_PausePanelButton", "TipPanelButton", "QX_PolicyManager",
                                   "QX_EmailManager", "QX_MoreGameManager", "QX_LogOutButton", "BGMToggle",
-                                  "BGMVolume", "SimulatedAdvertClose"})
+                                  "BGMVolume", "QX_CanvasPauseButton"})
         list[ADType::不接广告的按钮].Add(name);
 }
 }  // namespace

@@ -74,15 +74,15 @@ void ShowADManager::Awake() {
     if (!ClaimSole(this)) return;
     SceneManager::DontDestroyOnLoad(gameObject());
     ADList::Load();
-    scene_ = SceneManager::GetActiveScene();
+    if (Scene* active = SceneManager::GetActiveScene()) scene_ = active->handle();
     Hook();
 }
 
 void ShowADManager::OnDestroy() { ReleaseSole(this); }
 
+// The buttons that came along from the last scene keep the listener they have: hooking them again
+// would ask for two adverts per press.
 void ShowADManager::Hook() {
-    buttons.clear();
-    toggles.clear();
     HookLoadedButtons(buttons, toggles, [](const std::string& name) { ClickEvent(name); });
 }
 
@@ -94,7 +94,7 @@ void ShowADManager::RefreshBtnList() {
 // A scene change shows itself as a new active scene; it is hooked once it has loaded.
 void ShowADManager::Update() {
     Scene* active = SceneManager::GetActiveScene();
-    if (waiting_ || active == scene_) return;
+    if (waiting_ || !active || active->handle() == scene_) return;
     Debug::Log("检测场景加载是否完成");
     waiting_ = true;
     StartCoroutine(HookWhenLoaded());
@@ -106,9 +106,9 @@ Routine ShowADManager::HookWhenLoaded() {
         co_await WaitForSeconds(kRecheck);
         active = SceneManager::GetActiveScene();
     }
-    scene_ = active;
     waiting_ = false;
     if (!active) co_return;
+    scene_ = active->handle();
     Debug::Log("新场景已加载，场景名字" + active->name());
     Hook();
 }

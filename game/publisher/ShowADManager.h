@@ -47,7 +47,7 @@ protected:
 private:
     Routine RefreshLater();
     Routine HookWhenLoaded();
-    Scene* scene_ = nullptr;
+    int scene_ = 0;  // the handle of the scene hooked last
     bool waiting_ = false;
 };
 

@@ -1,13 +1,16 @@
 // The bridge to the phone's host: calls that fail without a host and how each style logs it, the
 // callbacks that reach only registered handlers, and which advert a button press asks for.
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/battle/CTools.h"
 #include "game/control/MobilePhoneUI.h"
 #include "game/core/HostBridge.h"
 #include "game/publisher/ADList.h"
+#include "game/publisher/ADManager.h"
 #include "game/publisher/AdvertisingSystem.h"
 #include "game/publisher/HostCall.h"
 #include "game/publisher/HostCallbacks.h"
@@ -159,6 +162,41 @@ TEST_F(HostBridgeTest, TheManagerHooksTheScenesButtons) {
     play->Press();
     attack->Press();
     EXPECT_EQ(host->Methods(), (Methods{"ShowADOnAnyWhere", "ShowADOnPlay"}));
+}
+
+// A new scene is hooked once it has loaded: its buttons ask for adverts, and a button that came
+// along from the last scene still asks only once per press.
+TEST_F(HostBridgeTest, ANewSceneIsHookedAndAButtonThatStaysAsksOnce) {
+    ScriptedHost* host = UseScriptedHost();
+    Ref<Button> next;
+    SceneManager::RegisterScene("next", [&next](Scene&) { next = GameObject::Create("Next")->AddComponent<Button>(); });
+    GameObject* staying = world.Spawn("Staying");
+    auto* stays = staying->AddComponent<Button>();
+    SceneManager::DontDestroyOnLoad(staying);
+    world.Spawn("ShowADManager")->AddComponent<ShowADManager>();
+    ASSERT_TRUE(SceneManager::LoadScene("next"));
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(world.log().Contains("新场景已加载，场景名字next"));
+    ASSERT_TRUE(next);
+    next->Press();
+    EXPECT_EQ(host->Count("ShowADOnAnyWhere"), 1);
+    stays->Press();
+    EXPECT_EQ(host->Count("ShowADOnAnyWhere"), 2);
+}
+
+// R wipes the preferences for a tester; a player's (release) build keeps them.
+TEST_F(HostBridgeTest, TheDebugWipeExistsOnlyInDebugBuilds) {
+    ScriptedInput& input = InputSystem::UseScripted();
+    world.Spawn(ADManager::kObjectName)->AddComponent<ADManager>();
+    PlayerPrefs::SetInt("BGM_TYPE", 0);
+    world.Step();
+    input.PressKey(KeyCode::R);
+    world.Step();
+#ifdef NDEBUG
+    EXPECT_TRUE(PlayerPrefs::HasKey("BGM_TYPE"));
+#else
+    EXPECT_FALSE(PlayerPrefs::HasKey("BGM_TYPE"));
+#endif
 }
 
 // A click-counting element asks once the presses exceed its count, and starts counting again.
