@@ -87,7 +87,8 @@ Routine QX_PausePanelManager::Repeat() {
 }
 
 void QX_PausePanelManager::ShowTip() {
-    m_TimeScale = Time::timeScale();
+    // While the pause panel holds the game still, the time scale to go back to is the one from before.
+    if (!PausePanel || !PausePanel->activeSelf()) m_TimeScale = Time::timeScale();
     if (CallbackPending()) return;
     ShowTip(健康提示);
 }

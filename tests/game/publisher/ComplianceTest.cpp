@@ -142,6 +142,19 @@ TEST_F(ComplianceTest, APendingCallbackRunsOnContinueOnlyThroughTheRegistry) {
     EXPECT_EQ(other->name(), "Victim");
 }
 
+// A reminder that comes while the pause panel is open does not make the pause the time to go back to.
+TEST_F(ComplianceTest, ContinuingAfterAReminderDuringThePauseGivesTheGameItsTimeBack) {
+    QX_PausePanelManager* manager = Reminder(false);
+    manager->ShowTip();
+    manager->OpenPause();
+    world.StepSeconds(2.1f);
+    manager->ShowTip();
+    EXPECT_TRUE(manager->TipPanel->activeSelf());
+    manager->PauseButton->Press();
+    EXPECT_FALSE(manager->PausePanel->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST_F(ComplianceTest, AHostTipWithADelayCountsDownOnTheButton) {
     QX_PausePanelManager* manager = Reminder(false);
     manager->ShowTip("请稍候", 3);
