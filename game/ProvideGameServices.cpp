@@ -1,6 +1,5 @@
 #include "game/ProvideGameServices.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleCameraLink.h"
@@ -15,6 +14,8 @@
 #include "game/modes/SandboxMode.h"
 #include "game/persistence/GameModeManager.h"
 #include "game/persistence/LoadingIndicator.h"
+#include "game/publisher/PhoneHost.h"
+#include "game/publisher/PublisherHostBridge.h"
 
 namespace bw {
 
@@ -53,13 +54,6 @@ public:
     void LoadingFinish() override { CTools::LoadingFinish(); }
 };
 
-// The desktop build has no host application: its advert moments and methods are only logged.
-class DesktopHost final : public HostBridge {
-public:
-    void FireAdvertTrigger(std::string_view trigger) override { Debug::Logf("Advert moment {} (no host)", trigger); }
-    void CallHostMethod(std::string_view method) override { Debug::Logf("Host method {} (no host)", method); }
-};
-
 }  // namespace
 
 void ProvideGameServices(World& world) {
@@ -67,7 +61,9 @@ void ProvideGameServices(World& world) {
     world.Provide<RumbleOutput, GamepadRumbleOutput>();
     world.Provide<ModeControllerFactory, GameModeControllers>();
     world.Provide<LoadingIndicator, SceneFlowLoading>();
-    world.Provide<HostBridge, DesktopHost>();
+    // The desktop has no host behind the bridge; the phone build or `--simulate-host` replaces it.
+    world.Provide<PhoneHost, NoHost>();
+    world.Provide<HostBridge, PublisherHostBridge>();
 }
 
 }  // namespace bw

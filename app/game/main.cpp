@@ -29,6 +29,8 @@
 #include "game/control/MobilePhoneUI.h"
 #include "game/localization/LanguageTable.h"
 #include "game/localization/LanguageType.h"
+#include "game/publisher/PhoneHost.h"
+#include "game/publisher/SimulatedHost.h"
 
 #include <CLI/CLI.hpp>
 
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
     bool version = false;
     std::vector<std::string> battle;
     bool phone = false;
+    bool simulateHost = false;
     bool autoplay = false;
     std::string language;
     std::string startMenu;
@@ -133,7 +136,9 @@ int main(int argc, char** argv) {
     cli.add_option("--battle", battle, "Start a battle straight away: random | mission N | level FILE")
         ->expected(1, 2);
     cli.add_option("--menu", startMenu, "Open a headquarters menu once the main menu is up: sandbox | level-editor");
-    cli.add_flag("--phone", phone, "Phone mode: the on-screen joystick and buttons");
+    cli.add_flag("--phone", phone, "Phone mode: the on-screen joystick and buttons, the publisher's front screen, reminders and reward buttons");
+    cli.add_flag("--simulate-host", simulateHost,
+                 "Pretend to be the phone's host: a reward button shows a countdown card (no advert) and then grants the reward");
     cli.add_flag("--autoplay", autoplay,
                  "Your unit fights on its own while you leave it alone; walking, biting or dodging takes it over");
     cli.add_option("--language", language, "Interface language at start: en, it, es, zh, ja, ru (default zh)");
@@ -244,14 +249,17 @@ int main(int argc, char** argv) {
         if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));
     }
     bw::MobilePhoneUI::phoneMode = phone;
+    if (simulateHost) world.Provide<bw::PhoneHost, bw::SimulatedHost>();
     bw::GameplayCamera::autoplay = autoplay;
     if (startLanguage) bw::CTools::startLanguage = *startLanguage;
     if (quickBattle) {
         bw::launch::RegisterQuickBattle(*quickBattle);
         bw::SceneManager::LoadScene(bw::launch::kQuickBattleScene);
+    } else if (phone) {
+        // The phone build opens on the publisher's front screen, whose start button loads the start-up scene.
+        bw::SceneManager::LoadScene(bw::ui::kStartScreenScene);
     } else {
-        // The desktop opens on the start-up scene, which goes on to the headquarters by itself (the
-        // publisher's start screen before it belongs to the phone build).
+        // The desktop opens on the start-up scene, which goes on to the headquarters by itself.
         bw::SceneManager::LoadScene(bw::ui::kStartUpScene);
         if (openAtStart) bw::launch::OpenAtStart(*openAtStart);
     }

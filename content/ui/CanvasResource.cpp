@@ -1,3 +1,4 @@
+#include "content/publisher/PublisherContent.h"
 #include "content/ui/CanvasResource.h"
 
 #include "content/controls/ControlsContent.h"
@@ -230,6 +231,7 @@ GameObject* BuildCanvas() {
     BuildCutsceneBars(rootTransform);
     BuildProgressScreen(rootTransform);
     controls::BuildMobilePhoneUI(rootTransform);
+    publisher::BuildPhoneButtons(rootTransform);
     pause::BuildPausePanel(rootTransform);
 
     // A scene opens under black; its opening fades it away. Clicks go through it at all times.
@@ -243,6 +245,7 @@ GameObject* BuildCanvas() {
 
 void Register() {
     Resources::Register("Canvas", BuildCanvas);
+    publisher::Register();
     RegisterStartScenes();
 }
 

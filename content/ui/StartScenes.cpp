@@ -1,5 +1,6 @@
 #include "content/ui/StartScenes.h"
 
+#include "content/publisher/PublisherContent.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/control/MobilePhoneUI.h"
 #include "game/core/EventManager.h"
 #include "game/shell/StartGame.h"
 #include "game/shell/Translator.h"
@@ -45,9 +47,14 @@ void Title(Transform* root, float y) {
     translator->DoTranslate();
 }
 
-// The publisher's front screen: the title and one start control.
+// The publisher's front screen: the title and one start control (in phone mode the publisher's own,
+// with its loading bar and the overlays that stay from then on).
 void BuildStartScreen(Scene&) {
     GameObject* root = ScreenCanvas();
+    if (MobilePhoneUI::phoneMode) {
+        publisher::BuildFrontScreen();
+        return;
+    }
     Title(root->transform(), 90.0f);
     GameObject* start = LiveElement("StartButton", root->transform(),
                                     Placement::At(Vector2(0.5f, 0.5f), Vector2(0.0f, -90.0f), Vector2(132.0f, 132.0f)));

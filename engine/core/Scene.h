@@ -13,6 +13,8 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
+    // Tells one load from the next (a new scene may take the address of the one it replaced).
+    int handle() const { return handle_; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
 private:

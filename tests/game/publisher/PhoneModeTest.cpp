@@ -1,0 +1,125 @@
+// The publisher layer in the game as started: in phone mode the front screen with its loading bar,
+// the overlays that stay and the reward buttons of the canvas; on the desktop none of them; and the
+// simulated host's pretend video that ends in the real reward.
+#include "content/ui/StartScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/AnimalBody.h"
+#include "game/battle/AnimalDeternalBuff.h"
+#include "game/control/MobilePhoneUI.h"
+#include "game/control/Player.h"
+#include "game/publisher/ADManager.h"
+#include "game/publisher/PhoneHost.h"
+#include "game/publisher/QX_CanvasController.h"
+#include "game/publisher/QX_PausePanelManager.h"
+#include "game/publisher/SimulatedHost.h"
+#include "support/HeadlessWorld.h"
+#include "tests/game/battle/FightFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bw {
+namespace {
+
+class PhoneMode : public ::testing::Test {
+protected:
+    test::HeadlessWorld world{5, test::HeadlessWorld::Start::game};
+};
+
+TEST_F(PhoneMode, TheFrontScreenLoadsWithItsBarAndHoldsTwoSeconds) {
+    MobilePhoneUI::phoneMode = true;
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    world.StepFrames(2);
+    QX_CanvasController* front = QX_CanvasController::instance();
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->HomePanel->activeSelf());
+    EXPECT_FALSE(front->LoadingPanel->activeSelf());
+    ASSERT_NE(QX_PausePanelManager::instance(), nullptr) << "the reminder comes with the front screen";
+    EXPECT_NE(GameObject::Find(ADManager::kObjectName), nullptr);
+
+    const float pressed = Time::unscaledTime();
+    front->StartButton->Press();
+    EXPECT_TRUE(front->LoadingPanel->activeSelf());
+    float lastBar = 0.0f;
+    bool stillAt = false;
+    while (!front->PausePanel->activeSelf() && Time::unscaledTime() - pressed < 5.0f) {
+        world.Step(1.0f / 60.0f);
+        EXPECT_GE(front->LoadingSlider->value(), lastBar) << "the bar only grows";
+        lastBar = front->LoadingSlider->value();
+        if (lastBar >= 1.0f && Time::unscaledTime() - pressed < 1.9f) stillAt = stillAt || Time::timeScale() == 0.0f;
+    }
+    EXPECT_TRUE(stillAt) << "a quick load holds the game still until 2 s have passed";
+    EXPECT_GE(Time::unscaledTime() - pressed, 2.0f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(lastBar, 1.0f);
+    EXPECT_EQ(front->_infoText->text(), "进入游戏");
+    EXPECT_NE(SceneManager::GetActiveScene()->name(), ui::kStartScreenScene) << "on to the start-up scene and beyond";
+    EXPECT_FALSE(front->HomePanel->activeSelf());
+}
+
+// The reward buttons are part of the canvas only in phone mode.
+TEST(PhoneCanvas, CarriesTheRewardButtonsOnlyOnThePhone) {
+    struct Case {
+        bool phone;
+        bool buttons;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        test::HeadlessWorld fresh{6, test::HeadlessWorld::Start::game};
+        MobilePhoneUI::phoneMode = c.phone;
+        GameObject* canvas = Resources::Load("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        for (const char* name : {"ADCoin", "ADAnimal", "DeternalButton", "QX_EmailManager", "QX_Buttons"})
+            EXPECT_EQ(canvas->transform()->Find(name) != nullptr, c.buttons) << name << " phone=" << c.phone;
+        if (c.buttons) {
+            EXPECT_NE(canvas->transform()->Find("DeternalButton/DeternalShade"), nullptr);
+        }
+    }
+}
+
+TEST_F(PhoneMode, TheDesktopFrontScreenHasNoPublisherOverlay) {
+    MobilePhoneUI::phoneMode = false;
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    world.StepFrames(2);
+    EXPECT_EQ(QX_CanvasController::instance(), nullptr);
+    EXPECT_EQ(QX_PausePanelManager::instance(), nullptr);
+    EXPECT_EQ(GameObject::Find(ADManager::kObjectName), nullptr);
+    EXPECT_NE(GameObject::Find("StartButton"), nullptr) << "the desktop's own start control";
+}
+
+class SimulatedHostTest : public test::FightTest {};
+
+// A reward request shows the card for 3 s of real time with the game held still, then the reward
+// arrives as the real host's callback would bring it.
+TEST_F(SimulatedHostTest, TheCardCountsDownThenTheRewardArrives) {
+    world.world().Provide<PhoneHost, SimulatedHost>();
+    world.Spawn(ADManager::kObjectName)->AddComponent<ADManager>();
+    AnimalBody* unit = Spawn(animalName::deer, animalName::deer, factionType::ally, 0, 0);
+    ASSERT_NE(unit, nullptr);
+    world.Spawn("Camera")->AddComponent<Player>()->animalSelected = unit;
+
+    ASSERT_TRUE(world.world().Service<PhoneHost>()->Call("ADShowAward", {"1"}));
+    GameObject* card = GameObject::Find(SimulatedAdvertCard::kObjectName);
+    ASSERT_NE(card, nullptr);
+    auto* shown = card->GetComponent<SimulatedAdvertCard>();
+    EXPECT_NE(shown->Caption().find("not an advert"), std::string::npos);
+    EXPECT_NE(shown->Caption().find("3 s"), std::string::npos);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    world.StepSeconds(2.8f);
+    EXPECT_EQ(unit->GetComponent<AnimalDeternalBuff>(), nullptr) << "not before the countdown ends";
+    world.StepSeconds(0.3f);
+    EXPECT_NE(unit->GetComponent<AnimalDeternalBuff>(), nullptr);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    world.Step();
+    EXPECT_EQ(GameObject::Find(SimulatedAdvertCard::kObjectName), nullptr);
+}
+
+}  // namespace
+}  // namespace bw
