@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSystem.h"
@@ -29,14 +30,21 @@
 #include "game/control/MobilePhoneUI.h"
 #include "game/localization/LanguageTable.h"
 #include "game/localization/LanguageType.h"
+#include "game/localization/StartLanguage.h"
 #include "game/publisher/PhoneHost.h"
 #include "game/publisher/SimulatedHost.h"
+#include "game/shell/GamePreferences.h"
+#include "game/shell/QualityManager.h"
+#include "game/shell/QualityProbe.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,19 +63,31 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
 }
 
-std::optional<bw::LanguageType> ParseLanguage(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, bw::LanguageTypeCount> names = {{
-        {"en", "english"},
-        {"it", "italian"},
-        {"es", "spanish"},
-        {"zh", "chinese"},
-        {"ja", "japanese"},
-        {"ru", "russian"},
-    }};
-    for (size_t i = 0; i < names.size(); ++i)
-        if (text == names[i].first || text == names[i].second) return static_cast<bw::LanguageType>(i);
-    return std::nullopt;
-}
+// The sound drivers (ALSA, PulseAudio, OpenAL itself) print their own complaints on the terminal while a
+// device is opened, a dozen lines on a machine without a sound card. While this lives, what they write
+// to the error stream goes to `path` instead.
+class DriverNoiseToFile {
+public:
+    explicit DriverNoiseToFile(const std::string& path) {
+        std::fflush(stderr);
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (file < 0) return;
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ >= 0) ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~DriverNoiseToFile() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    DriverNoiseToFile(const DriverNoiseToFile&) = delete;
+    DriverNoiseToFile& operator=(const DriverNoiseToFile&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 // "random", "mission N" or "level FILE".
 std::optional<bw::launch::QuickBattleRequest> ParseBattle(const std::vector<std::string>& words, std::string& error) {
@@ -125,6 +145,7 @@ int main(int argc, char** argv) {
     std::string language;
     std::string startMenu;
     std::vector<std::string> holds;
+    bool soundMessages = false;
     cli.add_option("--data-dir", dataDir,
                    "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
@@ -141,7 +162,11 @@ int main(int argc, char** argv) {
                  "Pretend to be the phone's host: a reward button shows a countdown card (no advert) and then grants the reward");
     cli.add_flag("--autoplay", autoplay,
                  "Your unit fights on its own while you leave it alone; walking, biting or dodging takes it over");
-    cli.add_option("--language", language, "Interface language at start: en, it, es, zh, ja, ru (default zh)");
+    cli.add_option("--language", language,
+                   "Interface language at start: en, it, es, zh, ja, ru (default: the one last chosen in the pause "
+                   "menu, else the system's; zh with --phone)");
+    cli.add_flag("--sound-messages", soundMessages,
+                 "Show the sound drivers' own messages on the terminal (otherwise they go to sound.log)");
     cli.add_option("--hold", holds,
                    "Hold a key for a stretch of game time, KEY@FROM-TO in seconds (s@8-14 walks back); repeatable");
     cli.add_flag("--version", version, "Print the version and exit");
@@ -164,7 +189,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty() && frames <= 0) frames = 60;
     std::optional<bw::LanguageType> startLanguage;
     if (!language.empty()) {
-        startLanguage = ParseLanguage(language);
+        startLanguage = bw::ParseLanguageCode(language);
         if (!startLanguage) {
             std::fprintf(stderr, "--language wants one of en, it, es, zh, ja, ru\n");
             return 2;
@@ -221,6 +246,13 @@ int main(int argc, char** argv) {
         if (!window) {
             std::fprintf(stderr, "No window could be opened; running headless instead.\n");
             if (!screenshot.empty()) return 1;
+        } else if (window->offscreen() && run.maxFrames <= 0) {
+            std::fprintf(stderr,
+                         "There is no display (DISPLAY and WAYLAND_DISPLAY are not set), so nothing will be shown:\n"
+                         "the game runs offscreen until you press Ctrl+C. To run it on this machine anyway, pass\n"
+                         "--frames N to stop after N frames, with --screenshot FILE to keep the last picture, or\n"
+                         "--headless to run without drawing. To see it, start it from a desktop session (or with\n"
+                         "DISPLAY set, for example under xvfb-run).\n");
         }
     }
     const std::unique_ptr<bw::World> booted = bw::BootGame(options);
@@ -246,12 +278,36 @@ int main(int argc, char** argv) {
     }
     // The sound card when there is one; otherwise the audio system keeps its silent device.
     if (!headless) {
-        if (auto device = bw::CreateOpenAlBackend()) bw::AudioSystem::Get().SetBackend(std::move(device));
+        std::optional<DriverNoiseToFile> quiet;
+        if (!soundMessages) quiet.emplace(bw::Paths::Combine(data, "sound.log"));
+        auto device = bw::CreateOpenAlBackend();
+        quiet.reset();
+        if (device)
+            bw::AudioSystem::Get().SetBackend(std::move(device));
+        else
+            std::printf("No sound device could be opened; the game plays silently%s.\n",
+                        soundMessages ? "" : " (the sound drivers' messages are in sound.log)");
     }
     bw::MobilePhoneUI::phoneMode = phone;
     if (simulateHost) world.Provide<bw::PhoneHost, bw::SimulatedHost>();
     bw::GameplayCamera::autoplay = autoplay;
-    if (startLanguage) bw::CTools::startLanguage = *startLanguage;
+    bw::StartLanguageChoice languageChoice;
+    languageChoice.asked = startLanguage;
+    languageChoice.phone = phone;
+    languageChoice.remembered = bw::GamePreferences::Language();
+    languageChoice.locale = bw::LocaleVariables::FromEnvironment();
+    bw::CTools::startLanguage = bw::ChooseStartLanguage(languageChoice);
+    // The quality the player last chose; otherwise, with a picture to draw, the highest one this machine
+    // draws smoothly, found by watching the first frames (a scripted run keeps the device's default, so
+    // its pictures come out the same every time).
+    if (const std::optional<int> quality = bw::GamePreferences::Quality()) {
+        bw::CTools::savedGraphicSetting = *quality;
+    } else if (window && run.maxFrames <= 0) {
+        bw::CTools::savedGraphicSetting = bw::QualityManager::qualityLevelCount - 1;
+        bw::GameObject* probe = bw::GameObject::Create("QualityProbe");
+        probe->AddComponent<bw::QualityProbe>();
+        bw::SceneManager::DontDestroyOnLoad(probe);
+    }
     if (quickBattle) {
         bw::launch::RegisterQuickBattle(*quickBattle);
         bw::SceneManager::LoadScene(bw::launch::kQuickBattleScene);

@@ -331,6 +331,7 @@ void Island(MapKit& k) {
     for (Vector2 half : {Vector2(20.0f, 30.0f), Vector2(28.0f, 20.0f), Vector2(10.0f, 37.0f)}) {
         GameObject* slab = k.Block(Vector3(0.0f, -0.5f, 0.0f), Vector3(half.x * 2.0f, 1.0f, half.y * 2.0f), sand);
         slab->GetComponent<MeshRenderer>()->SetEnabled(false);
+        k.GroundArea(Vector3::zero, half * 2.0f);
     }
 
     const Mat trunk = k.Paint("PalmTrunk", Color(0.55f, 0.42f, 0.28f));
@@ -870,6 +871,7 @@ void ZededIrevir(MapKit& k) {
     for (Vector2 half : {Vector2(22.0f, 32.0f), Vector2(30.0f, 20.0f), Vector2(12.0f, 38.0f)}) {
         GameObject* slab = k.Block(Vector3(0.0f, -0.5f, 0.0f), Vector3(half.x * 2.0f, 1.0f, half.y * 2.0f), obsidian);
         slab->GetComponent<MeshRenderer>()->SetEnabled(false);
+        k.GroundArea(Vector3::zero, half * 2.0f);
     }
     const Mat grid = k.Glow("Grid", Color(0.20f, 0.95f, 0.55f), Color(0.10f, 0.80f, 0.45f));
     for (float x = -24.0f; x <= 24.0f; x += 8.0f) k.Prop(P::Box, Vector3(x, 0.01f, 0.0f), Vector3(0.15f, 0.02f, 72.0f), grid);

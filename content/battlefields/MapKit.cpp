@@ -11,6 +11,7 @@
 #include "game/battle/BattlefieldManager.h"
 #include "game/deployment/AnimalPlacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bw::battlefields {
@@ -60,6 +61,7 @@ GameObject* MapKit::Block(Vector3 position, Vector3 scale, const std::shared_ptr
 GameObject* MapKit::Floor(Vector3 top, Vector2 size, const std::shared_ptr<Material>& material, float depth) {
     GameObject* floor = Block(top - Vector3(0.0f, depth * 0.5f, 0.0f), Vector3(size.x, depth, size.y), material);
     floor->SetName("Ground");
+    NoteGround(top, size);
     // The ground only receives shadows; a slab under the field would shadow nothing but itself.
     if (auto* renderer = floor->GetComponent<MeshRenderer>()) renderer->castShadows = false;
     return floor;
@@ -70,6 +72,17 @@ void MapKit::CatchFloor(Vector3 top, Vector2 size) {
     floor->transform()->SetParent(root_, false);
     floor->transform()->SetLocalPosition(top - Vector3(0.0f, 1.0f, 0.0f));
     floor->AddComponent<BoxCollider>()->SetSize(Vector3(size.x, 2.0f, size.y));
+    NoteGround(top, size);
+}
+
+void MapKit::GroundArea(Vector3 top, Vector2 size) { groundAreas_.emplace_back(top, size); }
+
+void MapKit::NoteGround(Vector3 top, Vector2 size) {
+    const bool underField = std::fabs(top.x) < size.x * 0.5f && std::fabs(top.z) < size.y * 0.5f;
+    if (!underField || (hasGround_ && top.y <= groundTop_.y)) return;
+    hasGround_ = true;
+    groundTop_ = top;
+    groundSize_ = size;
 }
 
 Light& MapKit::Sun(Vector3 euler, Color color, float intensity) {
@@ -124,6 +137,21 @@ BattlefieldManager& MapKit::Armies(float height) {
     second->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
     manager->armyPos1 = first->transform();
     manager->armyPos2 = second->transform();
+    std::vector<std::pair<Vector3, Vector2>> areas = groundAreas_;
+    if (areas.empty() && hasGround_) areas.emplace_back(groundTop_, groundSize_);
+    for (const auto& [top, size] : areas) {
+        // A unit's middle keeps a step inside the ground's edge, so no foot hangs over it.
+        constexpr float kInset = 1.0f;
+        const float areaX = 2.0f * static_cast<float>(AnimalPlacer::placeLimitsX) + kPlaygroundMargin;
+        const float areaZ = kArmyGap + static_cast<float>(AnimalPlacer::placeLimitsY) + kPlaygroundMargin;
+        const float left = std::max(top.x - size.x * 0.5f + kInset, -areaX);
+        const float right = std::min(top.x + size.x * 0.5f - kInset, areaX);
+        const float back = std::max(top.z - size.y * 0.5f + kInset, -areaZ);
+        const float front = std::min(top.z + size.y * 0.5f - kInset, areaZ);
+        if (right <= left || front <= back) continue;
+        manager->playground.Add(Vector3((left + right) * 0.5f, height, (back + front) * 0.5f),
+                                Vector2((right - left) * 0.5f, (front - back) * 0.5f));
+    }
     return *manager;
 }
 

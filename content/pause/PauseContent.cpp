@@ -14,11 +14,13 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle/CTools.h"
 #include "game/localization/Language.h"
+#include "game/shell/GamePreferences.h"
 #include "game/shell/LanguageSelector.h"
 #include "game/shell/PauseMenuKeeper.h"
 #include "game/shell/QualityManager.h"
 #include "game/shell/Translator.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,7 +193,9 @@ Button* MakeButton(GameObject* panel, std::string name, std::string_view key, Ve
 // The options of the language list, each in its own language, in LanguageType order.
 std::vector<std::string> LanguageNames() { return {"English", "Italiano", "Español", "中文", "日本語", "Русский"}; }
 
-Dropdown* MakeLanguageDropdown(GameObject* settings, float y) {
+// The open list hangs below the drop-down down to `listBottom` and no further, so it never ends across
+// a row's caption.
+Dropdown* MakeLanguageDropdown(GameObject* settings, float y, float listBottom) {
     RectTransform* rect = Element(settings, "Language", Vector2(0.0f, y), Vector2(kColumnWidth, 38.0f));
     auto* image = rect->gameObject()->AddComponent<Image>();
     rect->gameObject()->AddComponent<LanguageSelector>();
@@ -219,7 +223,8 @@ Dropdown* MakeLanguageDropdown(GameObject* settings, float y) {
     dropdown->SetColors(Colours(kBox, kBoxFocus));
     dropdown->SetTargetGraphic(image);
     dropdown->SetCaptionText(caption);
-    dropdown->itemHeight = 34.0f;
+    const float listTop = y - 38.0f / 2.0f;
+    dropdown->itemHeight = std::floor((listTop - listBottom) / static_cast<float>(LanguageNames().size()));
     dropdown->itemFontSize = kLabelSize;
     dropdown->listColor = kWindow;
     dropdown->itemColor = kBox;
@@ -250,9 +255,13 @@ std::vector<Selectable*> BuildSettings(GameObject* panel) {
     music->onValueChanged.AddListener([](float) { CTools::UpdateAudioSettings(); });
     master->onValueChanged.AddListener([](float) { CTools::UpdateAudioSettings(); });
 
-    Dropdown* language = MakeLanguageDropdown(settings, 46.0f);
+    // The gamepad switch is the last row; the language list stops just above its caption.
+    constexpr float kGamepadY = -170.0f;
+    constexpr float kRowHeight = 34.0f;
+    Dropdown* language = MakeLanguageDropdown(settings, 46.0f, kGamepadY + kRowHeight / 2.0f + 4.0f);
     language->onValueChanged.AddListener([ref = Ref<Dropdown>(language)](int) {
         if (CTools* tools = Controller()) tools->DropdownChangeLanguage(ref.get());
+        if (ref) GamePreferences::RememberLanguage(static_cast<LanguageType>(ref->value()));
     });
 
     // The quality slider spans the column, so the level names under it have room in every language.
@@ -287,7 +296,7 @@ std::vector<Selectable*> BuildSettings(GameObject* panel) {
     animations->onValueChanged.AddListener([ref = Ref<Toggle>(animations)](bool) {
         if (CTools* tools = Controller()) tools->setAnimsEnabledLCL(ref.get());
     });
-    Toggle* gamepad = MakeToggle(settings, "enable_controller", "enjable_controller", -170.0f);
+    Toggle* gamepad = MakeToggle(settings, "enable_controller", "enjable_controller", kGamepadY);
     gamepad->SetIsOnWithoutNotify(false);
     gamepad->onValueChanged.AddListener([ref = Ref<Toggle>(gamepad)](bool) {
         if (CTools* tools = Controller()) tools->enableControllerLCL(ref.get());

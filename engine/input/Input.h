@@ -32,6 +32,7 @@ public:
     // Named axes: "Horizontal", "Vertical" (smoothed keys, stick, d-pad), "Mouse X", "Mouse Y",
     // "Mouse ScrollWheel"; buttons "Fire1".."Fire3", "Jump", "Submit", "Cancel".
     static float GetAxis(std::string_view name);
+    // Unsmoothed: -1, 0 or 1 for key axes, counting a key pressed and let go within the frame.
     static float GetAxisRaw(std::string_view name);
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);

@@ -254,6 +254,13 @@ InputSystem::AxisState InputSystem::Evaluate(const InputAxis& a, const AxisState
             }
             s.value = value;
             s.raw = target;
+            // A tap pressed and let go between two frames still counts for the frame that saw it, so
+            // menus driven by the raw value do not lose it.
+            if (target == 0.0f) {
+                const bool tappedPositive = KeyDown(a.positiveButton) || KeyDown(a.altPositiveButton);
+                const bool tappedNegative = KeyDown(a.negativeButton) || KeyDown(a.altNegativeButton);
+                s.raw = static_cast<float>(tappedPositive) - static_cast<float>(tappedNegative);
+            }
             return s;
         }
         case AxisType::MouseMovement: {

@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -96,6 +97,9 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     selected_ = selected;
     if (selected) ExecuteEvents::Execute(selected, data, &ISelectHandler::OnSelect);
     selecting_ = false;
+    // A control under the pointer shows its hover only while nothing else has the focus.
+    for (Selectable* selectable : Selectable::allSelectables())
+        if (selectable->IsPointerInside()) selectable->RefreshState();
 }
 
 void EventSystem::Update() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -65,8 +66,14 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (isPointerDown_ || flashing_) return SelectionState::Pressed;
+    // Only one control looks picked at a time: while the keyboard's focus is on another one, the
+    // pointer over this one does not light it up as well.
+    if (isPointerInside_) {
+        const EventSystem* es = EventSystem::current();
+        const GameObject* focused = es ? es->currentSelectedGameObject() : nullptr;
+        if (hasSelection_ || !focused || focused == gameObject()) return SelectionState::Highlighted;
+    }
     if (hasSelection_) return SelectionState::Selected;
-    if (isPointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
@@ -261,8 +268,16 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     EvaluateAndTransition();
 }
 
-void Selectable::OnPointerEnter(PointerEventData& /*eventData*/) {
+void Selectable::OnPointerEnter(PointerEventData& eventData) {
     isPointerInside_ = true;
+    // Pointing at a control moves the focus to it, so the keyboard goes on from where the pointer is.
+    // A text field being typed in keeps it.
+    EventSystem* es = eventData.eventSystem;
+    const GameObject* focused = es ? es->currentSelectedGameObject() : nullptr;
+    const bool typing = focused && focused->GetComponent<InputField>();
+    if (IsInteractable() && navigation_.mode != Navigation::Mode::None && es && !es->alreadySelecting() && !typing) {
+        es->SetSelectedGameObject(gameObject());
+    }
     EvaluateAndTransition();
 }
 

@@ -71,6 +71,9 @@ public:
     void SetNavigation(const Navigation& value) { navigation_ = value; }
 
     SelectionState currentSelectionState() const;
+    bool IsPointerInside() const { return isPointerInside_; }
+    // Shows the state again (after the focus has moved elsewhere).
+    void RefreshState() { EvaluateAndTransition(); }
     bool IsHighlighted() const { return isActiveAndEnabled() && IsInteractable() && isPointerInside_; }
     bool IsPressed() const { return isActiveAndEnabled() && IsInteractable() && isPointerDown_; }
 

@@ -136,6 +136,9 @@ public:
     bool walking() const { return walkingFlag; }
     void SetWalking(bool v);
     bool isMoving() const { return walkingFlag; }
+    // The half-width of the unit's body on the floor plan, legs and head left out (last measured in a
+    // fixed step): two units whose middles are closer than half their two footprints stand in each other.
+    float footprint() const { return footprint_; }
 
     // --- faction and outline
     void Setfaction(factionType type);
@@ -186,17 +189,24 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void FixedUpdate() override;
     void OnGUI() override;
     void OnDestroy() override;
 
 private:
     bool walkingFlag = false;
+    float footprint_ = 0.1f;
 
     Routine AttackRoutine(float t);
     Routine DodgeRoutine(bool left);
     void Dodge(bool left);
     void HoldHeight();
     void Steer();
+    float MeasureFootprint() const;
+    // Two living units standing in each other (one landed on the other) ease apart.
+    void SlideOffOthers(float dt);
+    // A living unit at the edge of the battle's ground stops there.
+    void KeepOnPlayground();
     void FadeToWalkOrIdle(float fadeTime);
     void StartBlendBack();
     void StepBlendBack(float now);

@@ -4,9 +4,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/AnimalBody.h"
+#include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace bw {
 
@@ -17,6 +23,14 @@ constexpr float kSlowDown = 0.8f;
 constexpr float kProbeHeight = 0.6f;
 constexpr float kProbeAhead = 0.7f;
 constexpr float kProbeRadius = 0.5f;
+// Units whose middles are within this share of their two bodies' half-widths stand in each other (one
+// landed on the other) and ease apart at kSlideSpeed; units merely touching or pressing on each other,
+// as in a bite, are left be.
+constexpr float kDeepShare = 0.5f;
+constexpr float kSlideSpeed = 2.0f;
+constexpr float kMinFootprint = 0.1f;
+
+Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 
 void AnimalBody::MoveTo(Vector3 _pos) {
@@ -63,13 +77,89 @@ void AnimalBody::MoveStep(float s, Quaternion rotation) {
     const float dt = Time::deltaTime();
     const float speed = static_cast<float>(moveSpeed) / 40.0f * k;
     if (movementBody) {
-        movementBody->SetPosition(movementBody->position() + transform()->forward() * dt * speed * f);
+        Vector3 next = movementBody->position() + transform()->forward() * dt * speed * f;
+        if (const BattlefieldManager* field = BattlefieldManager::Current()) next = field->playground.Keep(next);
+        movementBody->SetPosition(next);
     } else {
         transform()->SetPosition(transform()->position() + transform()->forward() * (f * dt * speed / 2.0f));
     }
     transform()->SetRotation(
         Quaternion::RotateTowards(transform()->rotation(), rotation, dt * static_cast<float>(rotateSpeed) * 3.2f));
     SetWalking(f > 0.2f);
+}
+
+void AnimalBody::FixedUpdate() {
+    if (CTools::timeStopped()) return;
+    if (LifeState != LifeStateType::animated || !isAlive() || !movementBody) return;
+    footprint_ = MeasureFootprint();
+    SlideOffOthers(Time::fixedDeltaTime());
+    KeepOnPlayground();
+}
+
+float AnimalBody::MeasureFootprint() const {
+    // The body is the collider nearest the unit's middle; legs, claws and the head reach past it and
+    // may touch or overlap another unit's in a fight.
+    const Vector3 middle = Flat(transform()->position());
+    const Collider* body = nullptr;
+    float nearest = Mathf::Infinity;
+    for (const auto& collider : currentColliders) {
+        if (!collider) continue;
+        const float d = Vector3::Distance(Flat(collider->worldCenter()), middle);
+        if (d < nearest) {
+            nearest = d;
+            body = collider.get();
+        }
+    }
+    if (!body) return kMinFootprint;
+    const PrimitiveShape shape = body->shape();
+    const Vector3 size = body->transform()->lossyScale();
+    const float across = std::min(std::fabs(size.x), std::fabs(size.z));
+    // What the body surely covers around its middle: the inscribed half-width.
+    float half = shape.radius * across;
+    if (shape.kind == PrimitiveShape::Kind::Box)
+        half = 0.5f * std::min(shape.size.x * std::fabs(size.x), shape.size.z * std::fabs(size.z));
+    return std::max(half, kMinFootprint);
+}
+
+void AnimalBody::SlideOffOthers(float dt) {
+    const Vector3 here = Flat(movementBody->position());
+    bool seenSelf = false;
+    Vector3 push = Vector3::zero;
+    for (const auto& other : CTools::aliveAnimals) {
+        if (other.get() == this) {
+            seenSelf = true;
+            continue;
+        }
+        if (!other || other->LifeState != LifeStateType::animated || !other->isAlive() || !other->movementBody)
+            continue;
+        const Vector3 away = here - Flat(other->transform()->position());
+        const float d = away.magnitude();
+        const float limit = kDeepShare * (footprint_ + other->footprint_);
+        if (d >= limit) continue;
+        if (d > 0.01f) {
+            push += away / d * (limit - d);
+        } else if (seenSelf) {
+            // Exactly one over the other: the later unit in the list steps aside, to its own right.
+            push += Flat(transform()->right()).normalized() * limit;
+        }
+    }
+    const float length = push.magnitude();
+    if (length <= 0.0f) return;
+    movementBody->SetPosition(movementBody->position() + push / length * std::min(length, kSlideSpeed * dt));
+}
+
+void AnimalBody::KeepOnPlayground() {
+    const BattlefieldManager* field = BattlefieldManager::Current();
+    if (!field) return;
+    const Vector3 position = movementBody->position();
+    const Vector3 kept = field->playground.Keep(position);
+    if (kept.x == position.x && kept.z == position.z) return;
+    movementBody->SetPosition(kept);
+    // Nothing carries it on over the edge: the outward speed goes.
+    Vector3 velocity = movementBody->velocity();
+    if (kept.x != position.x) velocity.x = 0.0f;
+    if (kept.z != position.z) velocity.z = 0.0f;
+    movementBody->SetVelocity(velocity);
 }
 
 void AnimalBody::CheckPath(Vector3 direction) {

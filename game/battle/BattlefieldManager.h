@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/battle/Playground.h"
 
 namespace bw {
 
@@ -17,6 +18,11 @@ public:
     // --- authored in the scene: where each army stands, and which way it faces
     Ref<Transform> armyPos1;
     Ref<Transform> armyPos2;
+    // The ground the units keep to (unbounded unless the map says).
+    Playground playground;
+
+    // The battle scene's manager, or null outside a battle.
+    static BattlefieldManager* Current();
 
     // The player's anchor is armyPos1 on the standard side (playerSpawnPos 0) and armyPos2 inverted (1).
     Transform* PlayerArmyAnchor(int playerSpawnPos) const;
@@ -24,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace bw

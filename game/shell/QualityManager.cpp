@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/AnimationManager.h"
 #include "game/battle/CTools.h"
+#include "game/shell/GamePreferences.h"
 
 #include <array>
 
@@ -44,6 +45,7 @@ const bool g_reset = StaticReset::Register("QualityManager", [] { QualityManager
 void QualityManager::ResetStatics() {
     QualituIndex = -1;
     qualityLevelCount = 3;
+    chosenInMenu = false;
     g_cameraInStep = nullptr;
 }
 
@@ -103,6 +105,7 @@ void QualityManager::updateSlider() {
         return;
     }
     const float value = slider->value();
+    const int before = QualituIndex;
     switch (QualituIndex) {
         case 1:
             if (value > 0.66f)
@@ -116,6 +119,11 @@ void QualityManager::updateSlider() {
         default:
             if (value < 0.66f) SetQuality(1);
             break;
+    }
+    // The player's choice outlasts the run (and ends any measuring of what the machine holds).
+    if (QualituIndex != before) {
+        GamePreferences::RememberQuality(QualituIndex);
+        chosenInMenu = true;
     }
 }
 

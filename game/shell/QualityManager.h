@@ -17,6 +17,8 @@ public:
 
     static inline int QualituIndex = -1;  // the level in force; -1 before the first choice
     static inline int qualityLevelCount = 3;
+    // The slider has set a level this run; nothing picks one for the player after that.
+    static inline bool chosenInMenu = false;
 
     // Applies a level (0 low, 1 high, anything else max); the level already in force is left alone.
     static void SetQuality(int index);

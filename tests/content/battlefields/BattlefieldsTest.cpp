@@ -150,6 +150,42 @@ TEST_P(BattlefieldScene, LoadsWithFacingAnchorsOverOpenGroundAndAUnitStaysStoodO
     EXPECT_EQ(ground.rigidbody(), nullptr) << "the ground is static";
 }
 
+TEST_P(BattlefieldScene, ItsPlaygroundHoldsBothArmiesAndEndsWhereTheGroundStillIs) {
+    ASSERT_TRUE(SceneManager::LoadScene(MapName()));
+    world.Step();
+    world.Step();
+    const BattlefieldManager* manager = BattlefieldManager::Current();
+    ASSERT_NE(manager, nullptr) << MapName();
+    const Playground& ground = manager->playground;
+    ASSERT_TRUE(ground.bounded) << MapName();
+    for (const Transform* anchor : {manager->armyPos1.get(), manager->armyPos2.get()}) {
+        for (const Vector3& local : PlacementPoints()) {
+            const Vector3 p = anchor->position() + local.x * anchor->right() + local.z * anchor->forward();
+            EXPECT_TRUE(ground.Contains(p)) << MapName() << ": the army stands off the field at " << p.x << ", " << p.z;
+        }
+    }
+    // The edge itself is on level ground: where a unit stops, it still stands on the map.
+    const float height = manager->armyPos1->position().y;
+    int missing = 0;
+    for (const Playground::Area& area : ground.areas) {
+        for (float fx = -1.0f; fx <= 1.0f; fx += 0.25f) {
+            for (float fz : {-1.0f, 1.0f}) {
+                for (const Vector3 p : {area.centre + Vector3(fx * area.halfSize.x, 0.0f, fz * area.halfSize.y),
+                                        area.centre + Vector3(fz * area.halfSize.x, 0.0f, fx * area.halfSize.y)}) {
+                    bool level = false;
+                    // Props may stand on the edge; under them there is ground all the same.
+                    for (const RaycastHit& h :
+                         Physics::RaycastAll(Ray(Vector3(p.x, height + 3.0f, p.z), Vector3::down), 8.0f))
+                        level = level || std::fabs(h.point.y - height) < 0.15f;
+                    if (!level && ++missing <= 3)
+                        ADD_FAILURE() << MapName() << ": no ground at the edge at " << p.x << ", " << p.z;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(missing, 0) << MapName();
+}
+
 INSTANTIATE_TEST_SUITE_P(AllMaps, BattlefieldScene, ::testing::Range(0, PlacerStateTypeCount),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return std::string(PlacerStateTypeName(static_cast<PlacerStateType>(param.param)));

@@ -125,6 +125,45 @@ TEST_F(Selection, ArrowKeysMoveToTheNearestSelectableInThatDirection) {
     }
 }
 
+TEST_F(Selection, AKeyTappedAndLetGoWithinOneFrameStillMoves) {
+    MakeGrid();
+    events->SetSelectedGameObject(grid[1][1]->gameObject());
+    const struct {
+        KeyCode key;
+        const char* expected;
+    } taps[] = {{KeyCode::RightArrow, "r1c2"}, {KeyCode::UpArrow, "r0c2"}, {KeyCode::A, "r0c1"}, {KeyCode::S, "r1c1"}};
+    for (const auto& t : taps) {
+        input.TapKey(t.key);  // down and up before the frame samples the keys
+        world.Step();
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), t.expected) << KeyCodeName(t.key);
+        world.Step();
+        EXPECT_EQ(selected()->name(), t.expected) << KeyCodeName(t.key) << ": one tap, one move";
+    }
+}
+
+TEST_F(Selection, ThePointerAndTheKeyboardNeverLightUpTwoControls) {
+    Button* a = MakeButton("a", {-150.0f, 0.0f});
+    Button* b = MakeButton("b", {150.0f, 0.0f});
+    auto lit = [&] {
+        std::vector<std::string> names;
+        for (Button* button : {a, b})
+            if (button->currentSelectionState() != SelectionState::Normal)
+                names.push_back(button->gameObject()->name());
+        return names;
+    };
+    events->SetSelectedGameObject(a->gameObject());
+    EXPECT_THAT(lit(), ElementsAre("a"));
+    PointAt(CentreOf(b));
+    EXPECT_THAT(lit(), ElementsAre("b")) << "pointing at a control takes the focus to it";
+    EXPECT_EQ(selected(), b->gameObject());
+    TapKey(KeyCode::LeftArrow);
+    EXPECT_EQ(selected(), a->gameObject()) << "the keyboard goes on from where the pointer is";
+    EXPECT_THAT(lit(), ElementsAre("a")) << "the control under the pointer no longer shows its hover";
+    events->SetSelectedGameObject(nullptr);
+    EXPECT_THAT(lit(), ElementsAre("b")) << "with no focus anywhere, the hover shows again";
+}
+
 TEST_F(Selection, NavigationPassesOverWhatCannotBeSelected) {
     MakeGrid();
     grid[1][1]->SetInteractable(false);

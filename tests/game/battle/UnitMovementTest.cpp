@@ -4,13 +4,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/AIAnimalController.h"
 #include "game/battle/AnimalBody.h"
+#include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
 #include "tests/game/battle/FightFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -259,6 +262,117 @@ TEST_F(UnitAI, BitesTheEnemyAheadAndSideStepsWhenItCannot) {
     EXPECT_GT(bites, 3);
     EXPECT_GT(dodges, 0);
     EXPECT_LT(enemy->life(), 100000);
+}
+
+// ---------------------------------------------------------------- the edge of the field
+
+struct EdgeCase {
+    const char* name;
+    float yaw;      // which way the unit walks
+    Vector3 start;  // where it starts, on the ground
+    Vector3 stop;   // where the edge holds it (x and z)
+
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FieldEdge : public test::FightTest, public ::testing::WithParamInterface<EdgeCase> {
+protected:
+    // A field 20 wide and 30 long around (2, 0, -1).
+    BattlefieldManager* Field() {
+        auto* field = world.Spawn("BattlefieldManager")->AddComponent<BattlefieldManager>();
+        field->playground.Add(Vector3(2.0f, 0.0f, -1.0f), Vector2(10.0f, 15.0f));
+        return field;
+    }
+};
+
+TEST_P(FieldEdge, AUnitWalkingOffTheGroundStopsAtTheEdge) {
+    Field();
+    const EdgeCase& c = GetParam();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, c.start.x, c.start.z, c.yaw);
+    CTools::fightStarted = true;
+    world.Step(kFrame);
+    for (int i = 0; i < 5 * 60; ++i) {  // five seconds straight on: twice the way to the edge and more
+        unit->MoveStep(1.0f, Quaternion::Euler(0.0f, c.yaw, 0.0f));
+        world.Step(kFrame);
+    }
+    const Vector3 at = unit->transform()->position();
+    EXPECT_NEAR(at.x, c.stop.x, 0.05f);
+    EXPECT_NEAR(at.z, c.stop.z, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldEdge, FieldEdge,
+                         ::testing::Values(EdgeCase{"Front", 0.0f, {2.0f, 0.0f, 10.0f}, {2.0f, 0.0f, 14.0f}},
+                                           EdgeCase{"Back", 180.0f, {2.0f, 0.0f, -12.0f}, {2.0f, 0.0f, -16.0f}},
+                                           EdgeCase{"Right", 90.0f, {9.0f, 0.0f, 0.0f}, {12.0f, 0.0f, 0.0f}},
+                                           EdgeCase{"Left", -90.0f, {-6.0f, 0.0f, 3.0f}, {-8.0f, 0.0f, 3.0f}}),
+                         [](const ::testing::TestParamInfo<EdgeCase>& param) { return param.param.name; });
+
+TEST_F(FieldEdge, AUnitPushedOverTheEdgeStopsThereAndAFieldWithoutEdgeLetsItGo) {
+    BattlefieldManager* field = Field();
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 2.0f, 12.0f);
+    world.Step(kFrame);
+    ASSERT_NE(unit->GetMovementBody(), nullptr);
+    unit->GetMovementBody()->SetVelocity(Vector3::forward * 20.0f);
+    world.StepSeconds(1.0f, kFrame);
+    EXPECT_NEAR(unit->transform()->position().z, 14.0f, 0.05f);
+
+    field->playground.bounded = false;
+    unit->GetMovementBody()->SetVelocity(Vector3::forward * 20.0f);
+    world.StepSeconds(0.5f, kFrame);
+    EXPECT_GT(unit->transform()->position().z, 15.0f);
+}
+
+TEST(Playground, AFieldOfTwoCrossedBoxesKeepsAPointToTheNearerOne) {
+    Playground cross;
+    cross.Add(Vector3::zero, Vector2(10.0f, 2.0f));  // long along x
+    cross.Add(Vector3::zero, Vector2(2.0f, 10.0f));  // long along z
+    const struct {
+        Vector3 point, kept;
+    } cases[] = {
+        {{8.0f, 1.0f, 1.5f}, {8.0f, 1.0f, 1.5f}},    // inside the first
+        {{1.5f, 0.0f, -9.0f}, {1.5f, 0.0f, -9.0f}},  // inside the second
+        {{12.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}},  // beyond the first's end
+        {{5.0f, 0.0f, 3.0f}, {5.0f, 0.0f, 2.0f}},    // in the notch, nearer the first
+        {{3.0f, 0.0f, 6.0f}, {2.0f, 0.0f, 6.0f}},    // in the notch, nearer the second
+    };
+    for (const auto& c : cases) {
+        const Vector3 kept = cross.Keep(c.point);
+        EXPECT_NEAR(Vector3::Distance(kept, c.kept), 0.0f, 1e-5f) << c.point.x << ", " << c.point.z;
+        EXPECT_EQ(cross.Contains(c.point), Vector3::Distance(c.point, c.kept) < 1e-5f)
+            << c.point.x << ", " << c.point.z;
+    }
+    EXPECT_TRUE(Playground().Contains(Vector3(1e6f, 0.0f, 1e6f))) << "no edge at all";
+}
+
+// ---------------------------------------------------------------- units in each other
+
+class Stacked : public test::FightTest {};
+
+TEST_F(Stacked, UnitsStandingInEachOtherSlideApartAndNeighboursStayPut) {
+    struct Case {
+        const char* name;
+        Vector3 second;  // where the second unit stands; the first is at the origin
+        bool apart;      // whether they must end at least a footprint apart
+    };
+    const Case cases[] = {
+        {"ExactlyOnTop", {0.0f, 0.0f, 0.0f}, true},
+        {"HalfWayIn", {0.15f, 0.0f, 0.1f}, true},
+        {"SideBySide", {6.0f, 0.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        AnimalBody* owl = Spawn(animalName::barnOwl, animalName::barnOwl, factionType::ally, 0.0f, 0.0f);
+        AnimalBody* crab = Spawn(animalName::crab, animalName::crab, factionType::ally, c.second.x, c.second.z);
+        world.StepSeconds(3.0f, kFrame);
+        const float gap = Vector3::Distance(Flat(owl->transform()->position()), Flat(crab->transform()->position()));
+        if (c.apart) {
+            EXPECT_GE(gap, 0.5f * (owl->footprint() + crab->footprint()) - 0.02f) << c.name;
+        } else {
+            EXPECT_NEAR(gap, 6.0f, 0.01f) << c.name << ": units not in each other are left alone";
+        }
+        Object::Destroy(owl->gameObject());
+        Object::Destroy(crab->gameObject());
+        world.Step(kFrame);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Language.h"
 #include "game/persistence/GameModeManager.h"
@@ -215,6 +216,26 @@ TEST_F(PauseMenu, TheSwitchesReachTheSessionAndTheLanguageListFollowsTheLanguage
     gamepad->SetIsOn(true);
     EXPECT_EQ(raised, 1) << "the gamepad switch refreshes the control hints";
     EventManager::removeEventByName("LanguageUpdated", count);
+}
+
+TEST_F(PauseMenu, TheOpenLanguageListEndsAboveTheGamepadSwitchAtEverySize) {
+    const struct { int width, height; } sizes[] = {{1280, 720}, {1920, 1080}, {800, 600}, {640, 360}};
+    for (const auto& size : sizes) {
+        Screen::SetSize(size.width, size.height);
+        CTools::setPauseLCLState(true);
+        world.Step();
+        languageList()->Show();
+        world.Step();
+        ASSERT_NE(languageList()->list(), nullptr);
+        const Rect list = RectTransform::Of(languageList()->list())->screenRect();
+        const Rect label = RectTransform::Of(Child("SETTINGS/enable_controller/Label"))->screenRect();
+        const Rect box = RectTransform::Of(Child("SETTINGS/enable_controller/Background"))->screenRect();
+        EXPECT_GE(list.yMin(), label.yMax() - 0.5f) << size.width << "x" << size.height;
+        EXPECT_GE(list.yMin(), box.yMax() - 0.5f) << size.width << "x" << size.height;
+        languageList()->Hide();
+        CTools::setPauseLCLState(false);
+        world.Step();
+    }
 }
 
 TEST_F(PauseMenu, EscapeAndTheGamepadStartButtonOpenAndCloseIt) {
