@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 
 namespace bw::detail {
@@ -1125,7 +1126,9 @@ void PhysicsScene::Step(float step) {
     for (size_t i = 0; i < pendingBodies_.size(); ++i) ApplyPending(*pendingBodies_[i]);
     pendingBodies_.clear();
     stepping_ = true;
+    const auto start = std::chrono::steady_clock::now();
     world_->stepSimulation(step, 0, step);  // no substeps: exactly one step of the engine's length
+    bulletStepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     stepping_ = false;
     WriteBack();
 }
