@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld_local.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
@@ -174,8 +175,8 @@ PhysicsScene::PhysicsScene()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // Pushes out of overlaps (a unit walked into another) faster than Bullet 3's default of 0.2.
     world_->getSolverInfo().m_erp2 = kPenetrationRecovery;
