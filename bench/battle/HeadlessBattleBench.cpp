@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "game/battle/AIAnimalController.h"
 #include "game/battle/AnimalBody.h"
@@ -76,6 +77,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
 
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
+    double physicsSeconds = 0.0;  // inside Bullet's step
     double unitFrames = 0.0;
     double aliveFrames = 0.0;  // units still standing, summed over frames
     int64_t frames = 0;
@@ -98,6 +100,11 @@ void BM_HeadlessBattle(benchmark::State& state) {
         // Only the fight itself is timed: building the armies is loading, not simulation.
         int frame = 0;
         double weightedUnits = 0.0;
+        const auto bulletSeconds = [] {
+            const PhysicsWorld* physics = PhysicsWorld::Find();
+            return physics ? physics->bulletStepSeconds() : 0.0;
+        };
+        const double bulletBefore = bulletSeconds();
         const auto start = std::chrono::steady_clock::now();
         int allies = Alive(factionType::ally);
         int enemies = Alive(factionType::enemy);
@@ -110,6 +117,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
             enemies = Alive(factionType::enemy);
         }
         const auto stop = std::chrono::steady_clock::now();
+        physicsSeconds += bulletSeconds() - bulletBefore;
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         wallSeconds += std::chrono::duration<double>(stop - start).count();
         simSeconds += static_cast<double>(frame) * kStep;
@@ -125,6 +133,8 @@ void BM_HeadlessBattle(benchmark::State& state) {
 
     state.counters["sim_seconds_per_wall_second"] = wallSeconds > 0.0 ? simSeconds / wallSeconds : 0.0;
     state.counters["ns_per_unit_step"] = unitFrames > 0.0 ? wallSeconds * 1e9 / unitFrames : 0.0;
+    // How much of the frame is the physics proper; the rest is the engine and the game around it.
+    state.counters["physics_fraction"] = wallSeconds > 0.0 ? physicsSeconds / wallSeconds : 0.0;
     // The same cost counted only over units still fighting: dead ones lie as ragdolls and cost less.
     state.counters["ns_per_alive_unit_step"] = aliveFrames > 0.0 ? wallSeconds * 1e9 / aliveFrames : 0.0;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

@@ -12,6 +12,11 @@ Component::Component(const Component& other) : Object(CopyTag{}), enabled_(other
 
 Component::~Component() = default;
 
+void Component::Update() { World::Current().DropFromPhase(this, World::Phase::Update); }
+void Component::LateUpdate() { World::Current().DropFromPhase(this, World::Phase::LateUpdate); }
+void Component::FixedUpdate() { World::Current().DropFromPhase(this, World::Phase::FixedUpdate); }
+void Component::OnGUI() { World::Current().DropFromPhase(this, World::Phase::OnGUI); }
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::name() const {

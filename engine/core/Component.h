@@ -47,10 +47,13 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void OnGUI() {}
+    // The frame calls these only on components that override them: the base versions tell the World
+    // the component has none, the first time they run, and it is not called for that phase again.
+    // So an override never calls them.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    virtual void OnGUI();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The object, or one of its ancestors, was given a new parent (live components only).
@@ -70,7 +73,7 @@ private:
     bool started_ = false;
     bool live_ = false;     // OnEnable has run and OnDisable has not since
     bool canToggle_ = true; // a Transform is always on
-    size_t registryIndex_ = 0;
+    size_t phaseIndex_[4] = {};  // place in each of the World's per-phase lists
 };
 
 }  // namespace bw

@@ -47,8 +47,13 @@ void Transform::NotifyParentChanged() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyParentChanged();
 }
 
+void Transform::AddToCountBelow(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->countBelow_ += delta;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (countBelow_ != 0) parent_->AddToCountBelow(-countBelow_);
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -77,6 +82,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(this);
+        if (countBelow_ != 0) newParent->AddToCountBelow(countBelow_);
         if (newParent->gameObject()->scene() != self->scene())
             World::Current().MoveToScene(self, newParent->gameObject()->scene());
     }

@@ -88,6 +88,13 @@ public:
     }
     bool hasChanged = false;
 
+    // How many of the things counted at or below this transform are on (for the renderers: how many a
+    // camera saw in the last frame), so "is any part of this hierarchy seen" is one read. Counts move
+    // with a transform when it changes parent; a copy starts at none.
+    int countBelow() const { return countBelow_; }
+    // Adds `delta` to this transform's count and to each of its ancestors'.
+    void AddToCountBelow(int delta);
+
     Transform();
     Transform(const Transform& other);
 
@@ -105,6 +112,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    int countBelow_ = 0;
     inline static uint64_t globalVersion_ = 0;
 
     // The world matrix and rotation as of a global version: reads between two moves of any

@@ -58,7 +58,7 @@ World::~World() {
     }
     while (!routines_.empty()) StopRoutine(routines_.begin()->second);
     objects_.clear();
-    components_.clear();
+    for (auto& list : phases_) list.clear();
     systemsByType_.clear();
     while (!systems_.empty()) systems_.pop_back();
     services_.clear();
@@ -96,18 +96,19 @@ void World::Step(float dt) {
     ForEachSystem([&](EngineSystem& s) { s.SampleInput(); });
 
     RunStarts();
-    ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::Update, "Update"); });
+    ForEachLiveComponent(Phase::Update, [this](Component* c) { CallSafely(c, &Component::Update, "Update"); });
     ResumeList(nextFrameWaits_, true);
     ResumeTimed(secondsWaits_, clock_.gameTicks);
     ResumeTimed(realtimeWaits_, clock_.unscaledTicks);
     ResumeConditions();
 
     ForEachSystem([&](EngineSystem& s) { s.Animate(); });
-    ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::LateUpdate, "LateUpdate"); });
+    ForEachLiveComponent(Phase::LateUpdate,
+                         [this](Component* c) { CallSafely(c, &Component::LateUpdate, "LateUpdate"); });
 
     ForEachSystem([&](EngineSystem& s) { s.Render(); });
     ForEachSystem([&](EngineSystem& s) { s.BeginOverlay(); });
-    ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::OnGUI, "OnGUI"); });
+    ForEachLiveComponent(Phase::OnGUI, [this](Component* c) { CallSafely(c, &Component::OnGUI, "OnGUI"); });
     ForEachSystem([&](EngineSystem& s) { s.EndOverlay(); });
 
     ResumeList(endOfFrameWaits_, false);
@@ -128,7 +129,8 @@ void World::RunFixedSteps(int64_t /*scaledTicks*/) {
         }
         clock_.fixedTicks += step;
         clock_.inFixedStep = true;
-        ForEachLiveComponent([this](Component* c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
+        ForEachLiveComponent(Phase::FixedUpdate,
+                             [this](Component* c) { CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); });
         ResumeList(fixedWaits_, false);
         ForEachSystem([&](EngineSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
         clock_.inFixedStep = false;
@@ -152,10 +154,11 @@ void World::RunStarts() {
 }
 
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-    const size_t count = components_.size();  // components added in this pass wait for their Start
+void World::ForEachLiveComponent(Phase phase, Fn&& fn) {
+    const std::vector<Component*>& list = phases_[static_cast<size_t>(phase)];
+    const size_t count = list.size();  // components added in this pass wait for their Start
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->live_ || !c->started_ || c->IsDestroying() || c->gameObject_->IsDestroying()) continue;
         fn(c);
     }
@@ -187,9 +190,27 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
 }
 
 void World::RegisterComponent(Component* c) {
-    c->registryIndex_ = components_.size();
-    components_.push_back(c);
+    for (size_t p = 0; p < kPhaseCount; ++p) {
+        c->phaseIndex_[p] = phases_[p].size();
+        phases_[p].push_back(c);
+    }
     pendingStart_.push_back(c);
+}
+
+void World::DropFromPhase(Component* c, Phase phase) {
+    const auto p = static_cast<size_t>(phase);
+    auto& list = phases_[p];
+    if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) {
+        list[c->phaseIndex_[p]] = nullptr;
+        registryDirty_ = true;
+    }
+}
+
+void World::Unregister(Component* c) {
+    for (size_t p = 0; p < kPhaseCount; ++p) {
+        auto& list = phases_[p];
+        if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) list[c->phaseIndex_[p]] = nullptr;
+    }
 }
 
 void World::RunAwakeAndEnable(Component* c) {
@@ -323,10 +344,7 @@ void World::RemoveObject(GameObject* root) {
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             c->lifeline()->object = nullptr;
-            if (c.get() != o->transform_ && c->registryIndex_ < components_.size() &&
-                components_[c->registryIndex_] == c.get()) {
-                components_[c->registryIndex_] = nullptr;
-            }
+            if (c.get() != o->transform_) Unregister(c.get());
         }
         o->lifeline()->object = nullptr;
     }
@@ -340,9 +358,7 @@ void World::RemoveComponent(Component* c) {
     if (c->awoken_) CallSafely(c, &Component::OnDestroy, "OnDestroy");
     StopRoutinesOf(c);
     c->lifeline()->object = nullptr;
-    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
-        components_[c->registryIndex_] = nullptr;
-    }
+    Unregister(c);
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
@@ -352,8 +368,11 @@ void World::RemoveComponent(Component* c) {
 void World::CompactRegistries() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    for (size_t p = 0; p < kPhaseCount; ++p) {
+        auto& list = phases_[p];
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (size_t i = 0; i < list.size(); ++i) list[i]->phaseIndex_[p] = i;
+    }
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return !c || !c->lifeline()->object; }),
                         pendingStart_.end());

@@ -153,6 +153,11 @@ public:
 
     GameObject* NewObject(std::string name, Scene* scene);
     void RegisterComponent(Component* c);
+    // The per-frame callbacks, each with its own list of the components that may have one.
+    enum class Phase { Update, LateUpdate, FixedUpdate, OnGUI };
+    static constexpr size_t kPhaseCount = 4;
+    // `c` turned out not to override the callback of `phase` (its base version ran): skip it from now on.
+    void DropFromPhase(Component* c, Phase phase);
     void MarkForDestroy(Object* object, float delay);
     void DestroyNow(Object* object);
     void Activate(GameObject* object);  // runs Awake/OnEnable as the object's hierarchy becomes active
@@ -208,7 +213,8 @@ private:
     void RunFixedSteps(int64_t scaledTicks);
     void RunStarts();
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void ForEachLiveComponent(Phase phase, Fn&& fn);
+    void Unregister(Component* c);
     void ResumeList(std::vector<WaitEntry>& list, bool requireLaterFrame);
     void ResumeTimed(TimedQueue& queue, int64_t now);
     void ResumeConditions();
@@ -229,7 +235,9 @@ private:
     WorldOptions options_;
     Clock clock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Components in the order they were added, one list per phase; a component leaves a list when it
+    // turns out to have no callback for it, and all of them when it goes. Holes close at the frame's end.
+    std::vector<Component*> phases_[kPhaseCount];
     std::vector<Component*> pendingStart_;
     bool registryDirty_ = false;
 

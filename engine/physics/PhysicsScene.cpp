@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld_local.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 
 namespace bw::detail {
@@ -173,8 +175,8 @@ PhysicsScene::PhysicsScene()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // Pushes out of overlaps (a unit walked into another) faster than Bullet 3's default of 0.2.
     world_->getSolverInfo().m_erp2 = kPenetrationRecovery;
@@ -1125,7 +1127,9 @@ void PhysicsScene::Step(float step) {
     for (size_t i = 0; i < pendingBodies_.size(); ++i) ApplyPending(*pendingBodies_[i]);
     pendingBodies_.clear();
     stepping_ = true;
+    const auto start = std::chrono::steady_clock::now();
     world_->stepSimulation(step, 0, step);  // no substeps: exactly one step of the engine's length
+    bulletStepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     stepping_ = false;
     WriteBack();
 }

@@ -29,5 +29,6 @@ void PhysicsWorld::FixedStep(float step) {
 int PhysicsWorld::bodyCount() { return scene_->bodyCount(); }
 int PhysicsWorld::staticColliderCount() { return scene_->staticColliderCount(); }
 int PhysicsWorld::jointCount() { return scene_->jointCount(); }
+double PhysicsWorld::bulletStepSeconds() const { return scene_->bulletStepSeconds(); }
 
 }  // namespace bw

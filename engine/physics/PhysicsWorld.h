@@ -32,6 +32,10 @@ public:
     int staticColliderCount();
     int jointCount();
 
+    // Wall time spent inside Bullet's own step since this world was made: what the frame costs in
+    // physics proper, as against syncing transforms and the rest of the engine (for benchmarks).
+    double bulletStepSeconds() const;
+
     // The Bullet side, for engine/physics's own components (its type is private to that folder).
     detail::PhysicsScene& scene() { return *scene_; }
 

@@ -145,6 +145,7 @@ public:
     void SetGravity(Vector3 gravity);
     btDiscreteDynamicsWorld& world() { return *world_; }
     bool stepping() const { return stepping_; }
+    double bulletStepSeconds() const { return bulletStepSeconds_; }
 
     // What the Bullet world holds once the queued changes are made.
     int bodyCount();
@@ -204,6 +205,7 @@ private:
     bool orderDirty_ = true;
     bool structureDirty_ = false;
     bool stepping_ = false;
+    double bulletStepSeconds_ = 0.0;
     float dampingStep_ = 0.02f;              // the step the bodies' Bullet damping was worked out for
     uint64_t syncedVersion_ = ~uint64_t{0};  // Transform::globalVersion() when last in sync
     // Bodies and static colliders by transform, for bringing only the moved ones up to date.

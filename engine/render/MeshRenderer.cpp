@@ -6,8 +6,16 @@
 
 namespace bw {
 
+const MeshFilter* MeshRenderer::Filter() const {
+    const MeshFilter* kept = filter_.get();
+    if (kept && !kept->IsDestroying()) return kept;
+    MeshFilter* found = GetComponent<MeshFilter>();
+    filter_ = found;
+    return found;
+}
+
 const Mesh* MeshRenderer::drawnMesh() const {
-    const auto* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     return filter ? filter->sharedMesh.get() : nullptr;
 }
 

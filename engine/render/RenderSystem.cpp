@@ -92,6 +92,16 @@ void RenderSystem::CullAndCollect() {
     frame_.lights.assign(lights_.begin(), lights_.end());
     frame_.settings = activeSettings();
 
+    if (cameras_.empty()) {
+        // Nothing can be seen: no bounds, no meshes, no culling. What was seen before goes unseen once.
+        if (anySeen_) {
+            for (Renderer* r : renderers_) r->SetVisible(false);
+            anySeen_ = false;
+        }
+        frame_.views.clear();
+        return;
+    }
+
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
@@ -100,12 +110,16 @@ void RenderSystem::CullAndCollect() {
         const Mesh* mesh;
         Bounds bounds;
         int layer;
+        bool seen;
     };
     std::vector<Candidate> candidates;
     candidates.reserve(renderers_.size());
     for (Renderer* r : renderers_) {
-        r->visible_ = false;
-        if (const Mesh* mesh = r->drawnMesh()) candidates.push_back({r, mesh, r->bounds(), r->gameObject()->layer()});
+        if (const Mesh* mesh = r->drawnMesh()) {
+            candidates.push_back({r, mesh, r->bounds(), r->gameObject()->layer(), false});
+        } else {
+            r->SetVisible(false);
+        }
     }
 
     const bool lists = backend_->wantsDrawLists();
@@ -120,9 +134,9 @@ void RenderSystem::CullAndCollect() {
         view.items.clear();
         view.particles.clear();
         const Frustum frustum(view.projection * view.worldToCamera);
-        for (const Candidate& c : candidates) {
+        for (Candidate& c : candidates) {
             if (!InMask(camera->cullingMask, c.layer) || !frustum.Intersects(c.bounds)) continue;
-            c.renderer->visible_ = true;
+            c.seen = true;
             if (lists) AddItem(view, c.renderer, c.mesh);
         }
         for (const ParticleSystem* ps : particles_) {
@@ -130,6 +144,9 @@ void RenderSystem::CullAndCollect() {
                 view.particles.push_back(ps);
         }
     }
+    // Flags change only where the view did, so the counts up the hierarchies move as little as they can.
+    for (const Candidate& c : candidates) c.renderer->SetVisible(c.seen);
+    anySeen_ = true;
 }
 
 void RenderSystem::AddItem(RenderView& view, Renderer* renderer, const Mesh* mesh) {

@@ -76,6 +76,7 @@ private:
     std::vector<ParticleSystem*> particles_;
     std::vector<RenderSettings*> settings_;
     RenderFrame frame_;  // kept between frames so its lists keep their capacity
+    bool anySeen_ = false;  // a camera culled the renderers since they were last all unseen
 };
 
 }  // namespace bw

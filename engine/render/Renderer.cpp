@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -52,26 +53,21 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
 }
 
 bool Renderer::AnyVisibleIn(const GameObject& root) {
-    // Asked for every culled animation every frame: walk the hierarchy in place and stop at the
-    // first visible renderer instead of gathering them all. Visits the same objects as
-    // GetComponentsInChildren<Renderer>() (active, not being destroyed).
     if (root.IsDestroying()) return false;
     if (!root.activeInHierarchy() && !root.isTemplate()) return false;
-    for (const auto& c : root.components()) {
-        if (c->IsDestroying()) continue;
-        if (const auto* r = detail::ComponentCast<Renderer>(c.get()); r && r->visible_) return true;
-    }
-    const Transform* t = root.transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-        if (AnyVisibleIn(*t->GetChild(i)->gameObject())) return true;
-    }
-    return false;
+    return root.transform()->countBelow() > 0;
+}
+
+void Renderer::SetVisible(bool value) {
+    if (visible_ == value) return;
+    visible_ = value;
+    if (Transform* t = transform()) t->AddToCountBelow(value ? 1 : -1);
 }
 
 void Renderer::OnEnable() { RenderSystem::Instance().Add(this); }
 
 void Renderer::OnDisable() {
-    visible_ = false;
+    SetVisible(false);
     if (auto* system = RenderSystem::Find()) system->Remove(this);
 }
 

@@ -40,7 +40,8 @@ public:
     // True when an enabled camera had it in view in the last rendered frame.
     bool isVisible() const { return visible_; }
     // True when any enabled renderer on `root` or below it was in view in the last rendered frame.
-    // Animation culling asks this.
+    // Animation culling asks this for every culled animation every frame, so it is one read: each
+    // renderer seen is counted on its transform and every ancestor's.
     static bool AnyVisibleIn(const GameObject& root);
 
     // World-space box around what is drawn.
@@ -60,6 +61,9 @@ protected:
 
 private:
     friend class RenderSystem;
+
+    // Keeps the count of seen renderers on the hierarchy in step with the flag.
+    void SetVisible(bool value);
 
     MaterialList materials_;
     std::vector<const Material*> instances_;  // the copies materials() made for this renderer

@@ -149,6 +149,76 @@ TEST_F(FrameLoop, DisablingAComponentStopsItsCallbacksAndDeactivatingAParentStop
     EXPECT_THAT(trace, ElementsAre("r.OnDisable"));
 }
 
+// Each has only some of the per-frame callbacks; the frame visits only those, in the order added.
+class UpdateOnly : public Component {
+public:
+    std::string tag;
+
+protected:
+    void Update() override { Note(tag + ".Update"); }
+};
+class LateOnly : public Component {
+public:
+    std::string tag;
+
+protected:
+    void LateUpdate() override { Note(tag + ".LateUpdate"); }
+};
+// Gets Update from its base and adds a fixed step of its own.
+class UpdateAndFixed : public UpdateOnly {
+protected:
+    void FixedUpdate() override { Note(tag + ".FixedUpdate"); }
+};
+
+TEST_F(FrameLoop, EachCallbackReachesTheComponentsThatHaveItInTheOrderTheyWereAdded) {
+    Time::SetFixedDeltaTime(0.02f);
+    GameObject* o = world.Spawn("o");
+    auto* a = o->AddComponent<UpdateOnly>();
+    a->tag = "a";
+    o->AddComponent<LateOnly>()->tag = "b";
+    auto* c = o->AddComponent<UpdateAndFixed>();
+    c->tag = "c";
+    world.Spawn("d")->AddComponent<Recorder>()->tag = "d";
+    auto* e = o->AddComponent<LateOnly>();
+    e->tag = "e";
+    trace.clear();
+
+    // The first frame also finds out which callbacks each one lacks; the frames after must not differ.
+    const std::vector<std::string> frame{"c.FixedUpdate", "d.FixedUpdate", "a.Update", "c.Update", "d.Update",
+                                         "b.LateUpdate", "d.LateUpdate", "e.LateUpdate", "d.OnGUI"};
+    for (int i = 0; i < 3; ++i) {
+        world.Step(0.02f);
+        std::vector<std::string> expected = frame;
+        if (i == 0) {
+            expected.erase(expected.begin(), expected.begin() + 2);  // nothing started before the first frame
+            expected.insert(expected.begin(), "d.Start");
+        }
+        EXPECT_EQ(trace, expected) << "frame " << i;
+        trace.clear();
+    }
+
+    // Switched off and on again, or losing a neighbour, a component keeps its place.
+    a->SetEnabled(false);
+    world.Step(0.02f);
+    EXPECT_THAT(trace, ::testing::Not(::testing::Contains("a.Update")));
+    a->SetEnabled(true);
+    Object::Destroy(c);
+    world.Step(0.02f);
+    trace.clear();
+    world.Step(0.02f);
+    EXPECT_THAT(trace, ElementsAre("d.FixedUpdate", "a.Update", "d.Update", "b.LateUpdate", "d.LateUpdate",
+                                   "e.LateUpdate", "d.OnGUI"));
+
+    // A copy has the callbacks of its original, added behind everything there was.
+    trace.clear();
+    Instantiate(o);
+    world.Step(0.02f);
+    trace.clear();
+    world.Step(0.02f);
+    EXPECT_THAT(trace, ElementsAre("d.FixedUpdate", "a.Update", "d.Update", "a.Update", "b.LateUpdate",
+                                   "d.LateUpdate", "e.LateUpdate", "b.LateUpdate", "e.LateUpdate", "d.OnGUI"));
+}
+
 TEST_F(FrameLoop, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
     class Thrower : public Component {
     protected:

@@ -198,5 +198,65 @@ TEST_F(RendererTest, CamerasAreRecordedInDepthOrder) {
     EXPECT_EQ(views[1].cameraName, "late");
 }
 
+TEST_F(RendererTest, WhatIsSeenMovesWithAPartThatChangesHands) {
+    SpawnCamera(world);
+    GameObject* first = world.Spawn("first");
+    GameObject* second = world.Spawn("second");
+    GameObject* head = Primitives::Create(PrimitiveType::Sphere, "head", first->transform());
+    head->transform()->SetPosition(Vector3(0, 0, 10));  // in front of the camera
+    world.Step();
+    ASSERT_TRUE(Renderer::AnyVisibleIn(*first));
+    EXPECT_FALSE(Renderer::AnyVisibleIn(*second));
+
+    // A head handed to another body (as a composite unit's is) takes its being seen along.
+    head->transform()->SetParent(second->transform());
+    EXPECT_FALSE(Renderer::AnyVisibleIn(*first));
+    EXPECT_TRUE(Renderer::AnyVisibleIn(*second));
+
+    // Gone, it is seen by nobody.
+    Object::Destroy(head);
+    world.Step();
+    EXPECT_FALSE(Renderer::AnyVisibleIn(*second));
+    EXPECT_FALSE(Renderer::AnyVisibleIn(*first));
+}
+
+TEST_F(RendererTest, CameraGoingAwayLeavesNothingSeenAndAnotherCameraSeesAgain) {
+    Camera* camera = SpawnCamera(world);
+    GameObject* unit = world.Spawn("unit");
+    GameObject* body = Primitives::Create(PrimitiveType::Box, "body", unit->transform());
+    body->transform()->SetPosition(Vector3(0, 0, 10));
+    world.Step();
+    ASSERT_TRUE(Renderer::AnyVisibleIn(*unit));
+    Object::Destroy(camera->gameObject());
+    world.StepFrames(2);
+    EXPECT_FALSE(Renderer::AnyVisibleIn(*unit)) << "with no camera nothing is seen";
+    EXPECT_FALSE(body->GetComponent<Renderer>()->isVisible());
+    SpawnCamera(world);
+    world.Step();
+    EXPECT_TRUE(Renderer::AnyVisibleIn(*unit));
+}
+
+TEST_F(RendererTest, TheMeshDrawnFollowsTheObjectsFilter) {
+    MeshRenderer* box = SpawnBox("box", Vector3::zero);
+    MeshFilter* filter = box->GetComponent<MeshFilter>();
+    EXPECT_EQ(box->drawnMesh(), Primitives::Shared(PrimitiveType::Box).get());
+    filter->sharedMesh = Primitives::Shared(PrimitiveType::Sphere);
+    EXPECT_EQ(box->drawnMesh(), Primitives::Shared(PrimitiveType::Sphere).get()) << "a new mesh is drawn at once";
+
+    // The filter going and another coming: the renderer draws the one the object has.
+    Object::Destroy(filter);
+    EXPECT_EQ(box->drawnMesh(), nullptr) << "a filter being destroyed is not drawn from";
+    world.Step();
+    auto* other = box->gameObject()->AddComponent<MeshFilter>();
+    other->sharedMesh = Primitives::Shared(PrimitiveType::Cone);
+    EXPECT_EQ(box->drawnMesh(), Primitives::Shared(PrimitiveType::Cone).get());
+
+    // A copy draws from its own filter, not the original's.
+    GameObject* copy = Instantiate(box->gameObject());
+    copy->GetComponent<MeshFilter>()->sharedMesh = Primitives::Shared(PrimitiveType::Cylinder);
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->drawnMesh(), Primitives::Shared(PrimitiveType::Cylinder).get());
+    EXPECT_EQ(box->drawnMesh(), Primitives::Shared(PrimitiveType::Cone).get());
+}
+
 }  // namespace
 }  // namespace bw
