@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -10,6 +11,7 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+#include "game/battle/UnitCrowd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,18 +125,21 @@ float AnimalBody::MeasureFootprint() const {
 
 void AnimalBody::SlideOffOthers(float dt) {
     const Vector3 here = Flat(movementBody->position());
+    UnitCrowd& crowd = World::Current().State<UnitCrowd>();
+    crowd.Refresh(World::Current().clock().fixedTicks, CTools::aliveAnimals, kDeepShare);
     bool seenSelf = false;
     Vector3 push = Vector3::zero;
-    for (const auto& other : CTools::aliveAnimals) {
-        if (other.get() == this) {
+    for (const UnitCrowd::Entry* other : crowd.Near(here.x, here.z)) {
+        if (other->unit == this) {
             seenSelf = true;
             continue;
         }
-        if (!other || other->LifeState != LifeStateType::animated || !other->isAlive() || !other->movementBody)
+        // The snapshot only points: the unit itself is read from the live list.
+        if (other->index >= CTools::aliveAnimals.size() || CTools::aliveAnimals[other->index].get() != other->unit)
             continue;
-        const Vector3 away = here - Flat(other->transform()->position());
+        const Vector3 away = here - Vector3{other->x, 0.0f, other->z};
         const float d = away.magnitude();
-        const float limit = kDeepShare * (footprint_ + other->footprint_);
+        const float limit = kDeepShare * (footprint_ + other->footprint);
         if (d >= limit) continue;
         if (d > 0.01f) {
             push += away / d * (limit - d);
