@@ -1,5 +1,6 @@
 #include "game/battle/UnitCrowd.h"
 
+#include "engine/core/Transform.h"
 #include "game/battle/AnimalBody.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ void UnitCrowd::Refresh(int64_t step, const std::vector<Ref<AnimalBody>>& units,
     float widest = 0.0f;
     for (size_t i = 0; i < units.size(); ++i) {
         const AnimalBody* unit = units[i].get();
-        if (!unit || unit->LifeState != LifeStateType::animated || !unit->isAlive() || !unit->movementBody) continue;
+        if (!unit || unit->LifeState != AnimalBody::LifeStateType::animated || !unit->isAlive() || !unit->movementBody) continue;
         const Vector3 p = unit->transform()->position();
         entries_.push_back({unit, i, p.x, p.z, unit->footprint()});
         widest = std::max(widest, unit->footprint());
