@@ -1,12 +1,34 @@
 #include "game/deployment/ChooseFirstArmy.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/battle/CTools.h"
 #include "game/deployment/AnimalPlacerGarage.h"
 #include "game/persistence/PersistenData.h"
 
 namespace bw {
 
 void ChooseFirstArmy::Awake() {
+    Transform* frame = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
+    if (!frame) return;
+    for (size_t i = 0; i < kArmyTypes.size(); ++i) {
+        const int child = static_cast<int>(i) + 1;
+        if (child >= frame->childCount()) break;
+        auto* button = frame->GetChild(child)->gameObject()->GetComponent<Button>();
+        if (!button) continue;
+        const MaterialType army = kArmyTypes[i];
+        Ref<ChooseFirstArmy> self = this;
+        button->onClick.AddListener([self, army] {
+            if (self) self->PressButton(army);
+        });
+    }
+}
+
+void ChooseFirstArmy::PressButton(MaterialType army) {
+    if (selectedArmy != MaterialType::none) return;
+    selectedArmy = army;
+    CTools::PlayOneShotforward();
     for (const Animal& animal : AnimalPlacerGarage::FirstArmy()) PersistenData::AddAnimalData(animal.bodyID, animal.headID);
     Object::Destroy(gameObject());
 }
