@@ -325,9 +325,10 @@ GameObject* BuildFirstArmyChooser() {
     GameObject* chooser = GameObject::CreateTemplate("chooseFirstArmy");
     RectTransform::Of(chooser)->Stretch();
     AddImage(chooser, Color(0.0f, 0.0f, 0.0f, 0.45f))->SetRaycastTarget(true);
-    GameObject* frame = ui::Element("frame", chooser->transform(), Placement::At(kMiddle, Vector2(0.0f, -320.0f), Vector2(720.0f, 300.0f)));
-    AddPanel(frame, kInk, 18);
-    AddKeyedLabel(ui::Element("title", frame->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(680.0f, 60.0f))),
+    GameObject* frame = ui::Element("frame", chooser->transform(), Placement::At(kMiddle, Vector2(0.0f, -320.0f), Vector2(820.0f, 300.0f)));
+    AddPanel(frame, Color(kInk.r, kInk.g, kInk.b, 1.0f), 18);  // opaque: the main menu waits behind it
+    // Wide enough for the longest welcome of the six languages on one line.
+    AddKeyedLabel(ui::Element("title", frame->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(790.0f, 60.0f))),
                   "choose_first_army", 24, kGold, TextAnchor::MiddleCenter, true);
     float x = -255.0f;
     for (MaterialType army : ChooseFirstArmy::kArmyTypes) {

@@ -44,9 +44,12 @@
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
 #include "game/shell/Translator.h"
+#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -232,6 +235,8 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
     ASSERT_EQ(missionCards.size(), 32u) << "the campaign's 31 days and the random mission";
     std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
     for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
+    ASSERT_NE(test::FirstArmyButton(), nullptr) << "a new player's first-army chooser is up";
+    for (Text* text : FindObjectOfType<ChooseFirstArmy>()->gameObject()->GetComponentsInChildren<Text>(true)) texts.push_back(text);
     ASSERT_GE(texts.size(), 20u);
     for (const ScreenSize& screen : kScreens) {
         Screen::SetSize(screen.width, screen.height);
@@ -303,7 +308,8 @@ protected:
         ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
         RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
         ASSERT_TRUE(SceneManager::LoadScene("menu"));
-        for (int i = 0; i < 900 && !IdleIn(menuGUIType::mainMenu); ++i) world.Step();
+        const auto ready = test::ChoosingTheFirstArmy([] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); });
+        for (int i = 0; i < 900 && !ready(); ++i) world.Step();
         ASSERT_NE(MenuGui::instance(), nullptr);
     }
     // A few frames (the glyphs of a new text arrive with the next atlas build), then the last one.
@@ -407,8 +413,8 @@ TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChi
     ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
     RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
     ASSERT_TRUE(SceneManager::LoadScene("menu"));
-    for (int i = 0; i < 900 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i)
-        world.Step();
+    const auto ready = test::ChoosingTheFirstArmy([] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); });
+    for (int i = 0; i < 900 && !ready(); ++i) world.Step();
     ASSERT_NE(MenuGui::instance(), nullptr);
     for (const auto& [body, head] : {std::pair{2, 2}, std::pair{5, 9}, std::pair{12, 12}, std::pair{17, 3}})
         PersistenData::AddAnimalData(body, head);
@@ -559,6 +565,72 @@ TEST_F(CanvasPictureTest, TheSandboxMenuDrawsTheStoredLevelsWithTheSelectedOneLi
     const Rect play = RectTransform::Of(menu->play->gameObject())->screenRect();
     const Rgb green = Pixel(picture, play.x + 8.0f, play.center().y);
     EXPECT_GT(green.g, green.r + 40) << "play is on";
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// A new player's first sight of the headquarters: the first-army chooser over the dimmed garage,
+// its welcome and one button per army type with the type's icon, in English and in Chinese; a
+// press deploys the army in the garage.
+TEST_F(CanvasPictureTest, TheFirstArmyChooserDrawsItsFourArmyTypesOverTheGarage) {
+    ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
+    RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
+    ASSERT_TRUE(SceneManager::LoadScene("menu"));
+    for (int i = 0; i < 900 && !(IdleIn(menuGUIType::mainMenu) && test::FirstArmyButton()); ++i) world.Step();
+    ASSERT_NE(test::FirstArmyButton(), nullptr);
+    for (int i = 0; i < 30; ++i) world.Step();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        for (Translator* translator : FindObjectOfType<ChooseFirstArmy>()->gameObject()->GetComponentsInChildren<Translator>(true))
+            translator->DoTranslate();
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("first_army_chooser_" + tag);
+        const Rect frame = RectTransform::Of(test::FirstArmyButton()->transform()->parent()->gameObject())->screenRect();
+        EXPECT_NEAR(frame.center().x, 640.0f, 1.0f) << "slid in to the middle";
+        EXPECT_NEAR(frame.center().y, 360.0f, 1.0f);
+        const Rgb ink = Pixel(picture, frame.x + 8.0f, frame.center().y);
+        EXPECT_LT(ink.r + ink.g + ink.b, 180) << "the dark frame";
+        for (int i = 0; i < 4; ++i) {
+            const Rect button = RectTransform::Of(test::FirstArmyButton(i)->gameObject())->screenRect();
+            const Rect icon = RectTransform::Of(test::FirstArmyButton(i)->transform()->Find("icon")->gameObject())->screenRect();
+            const Rgb face = Pixel(picture, button.x + 6.0f, button.y + 10.0f);
+            const Rgb middle = Pixel(picture, icon.center().x, icon.center().y);
+            EXPECT_GT(std::abs(middle.r - face.r) + std::abs(middle.g - face.g) + std::abs(middle.b - face.b), 60)
+                << "button " << i << " shows its icon";
+        }
+    }
+    test::FirstArmyButton(0)->Press();
+    for (int i = 0; i < 300 && CTools::deployedAnimals.empty(); ++i) world.Step();
+    EXPECT_EQ(CTools::deployedAnimals.size(), 5u);
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// The progress screen over the main menu after a few battles, in English and in Chinese.
+TEST_F(CanvasPictureTest, TheProgressScreenDrawsTheStatistics) {
+    ASSERT_NO_FATAL_FAILURE(OpenDrawnHeadquarters());
+    ASSERT_TRUE(PersistenData::gameData.has_value());
+    PersistenData::gameData->CampaignProgresses(7);
+    MenuGui* gui = MenuGui::instance();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        gui->OpenProgressesMenu();
+        for (int i = 0; i < 60; ++i) world.Step();
+        GameObject* progress = GameObject::Find("Canvas")->transform()->Find("ProgressMenu")->gameObject();
+        ASSERT_TRUE(progress->activeInHierarchy());
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("headquarters_progress_" + tag);
+        int lit = 0;
+        const Rect panel = RectTransform::Of(progress)->screenRect();
+        for (float y = panel.y; y < panel.y + panel.height; y += 2.0f)
+            for (float x = panel.x; x < panel.x + panel.width; x += 2.0f) {
+                const Rgb c = Pixel(picture, std::clamp(x, 0.0f, 1279.0f), std::clamp(y, 0.0f, 719.0f));
+                if (c.r + c.g + c.b > 600) ++lit;
+            }
+        EXPECT_GT(lit, 200) << "the statistics' texts";
+        gui->CloseProgressesMenu();
+        for (int i = 0; i < 60; ++i) world.Step();
+    }
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
 }
