@@ -7,11 +7,14 @@
 #include "game/deployment/AnimalPlacerGarage.h"
 #include "game/persistence/PersistenData.h"
 
+#include <vector>
+
 namespace bw {
 
 void ChooseFirstArmy::Awake() {
     Transform* frame = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
     if (!frame) return;
+    std::vector<Button*> buttons;
     for (size_t i = 0; i < kArmyTypes.size(); ++i) {
         const int child = static_cast<int>(i) + 1;
         if (child >= frame->childCount()) break;
@@ -22,6 +25,16 @@ void ChooseFirstArmy::Awake() {
         button->onClick.AddListener([self, army] {
             if (self) self->PressButton(army);
         });
+        buttons.push_back(button);
+    }
+    // The arrows and the d-pad walk along the row and wrap; nearest-neighbour search would wander off
+    // to the main menu waiting behind the chooser.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Navigation navigation;
+        navigation.mode = Navigation::Mode::Explicit;
+        navigation.selectOnLeft = buttons[(i + buttons.size() - 1) % buttons.size()];
+        navigation.selectOnRight = buttons[(i + 1) % buttons.size()];
+        buttons[i]->SetNavigation(navigation);
     }
 }
 

@@ -85,6 +85,19 @@ TEST_F(Headquarters, AFirstRunGoesFromStartUpToTheMainMenuWithTheFirstArmyDeploy
     EXPECT_EQ(RectTransform::Of(test::FirstArmyButton()->transform()->parent()->gameObject())->anchoredPosition(), Vector2::zero)
         << "slid in";
 
+    // The arrows walk along the four types and wrap at both ends.
+    ScriptedInput& input = InputSystem::Get().UseScripted();
+    const auto name = [](int i) { return test::FirstArmyButton(i)->gameObject()->name(); };
+    for (const auto& [key, expected] : {std::pair{KeyCode::RightArrow, 1}, std::pair{KeyCode::RightArrow, 2},
+                                        std::pair{KeyCode::RightArrow, 3}, std::pair{KeyCode::RightArrow, 0},
+                                        std::pair{KeyCode::LeftArrow, 3}, std::pair{KeyCode::DownArrow, 3}}) {
+        input.PressKey(key);
+        world.Step(kDt);
+        input.ReleaseKey(key);
+        world.StepFrames(3);
+        EXPECT_EQ(Selected(), name(expected)) << "after key " << static_cast<int>(key);
+    }
+
     // The third type answers; another button pressed in the same frame grants nothing more.
     const Ref<Button> third = test::FirstArmyButton(2);
     const Ref<Button> fourth = test::FirstArmyButton(3);
