@@ -5,6 +5,7 @@
 #include "content/effects/BattleEffects.h"
 #include "content/pause/PauseContent.h"
 #include "content/ui/CanvasResource.h"
+#include "content/ui/ElementIcons.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/CTools.h"
 #include "game/core/EventManager.h"
@@ -18,6 +19,7 @@ void CreateSessionObjects() {
     effects::ConfigureController(*controller);
     controls::ConfigureController(*controller);
     audio::ConfigureController(*controller);
+    ui::ConfigureElementIcons(*controller);
 
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     GameObject::Create("PersistenData")->AddComponent<PersistenData>();

@@ -141,6 +141,7 @@ void BuildCutsceneBars(Transform* root) {
     // Child 0 is the top bar, child 1 the bottom one; both start out of sight.
     Placement top = Placement::At(kTop, Vector2(0.0f, 30.0f), Vector2(0.0f, 60.0f));
     top.anchorMin = Vector2(0.0f, 1.0f);
+    top.anchorMax = Vector2(1.0f, 1.0f);
     AddImage(Element("top", cutscene->transform(), top), Color::black);
     Placement bottom = Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, -30.0f), Vector2(0.0f, 60.0f));
     bottom.anchorMin = Vector2(0.0f, 0.0f);

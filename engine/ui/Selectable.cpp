@@ -129,7 +129,8 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::FlashPressed() {
-    if (!isActiveAndEnabled()) return;
+    // A click that closed its own panel leaves nothing to flash.
+    if (!isActiveAndEnabled() || IsDestroying() || gameObject()->IsDestroying() || !gameObject()->activeInHierarchy()) return;
     flashing_ = true;
     EvaluateAndTransition();
     StartCoroutine(EndFlash(colors_.fadeDuration));

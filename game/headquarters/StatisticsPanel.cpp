@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
@@ -11,6 +12,7 @@
 #include "game/localization/Language.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace bw {
@@ -43,7 +45,12 @@ void StatisticsPanel::Fill(Component& runner, AnimalBody* body, AnimalHead* head
     const MaterialType element = body->GetAnimalType();
     Write(power, Language::TypeLabel() + ": " + Language::GetNameBymaterialType(element));
     if (power) power->SetColor(AnimalBody::GetColorByMaterialType(element));
-    if (weak_image) weak_image->SetSprite(CTools::GetMaterialTypeSprite(element));
+    if (weak_image) {
+        // Without an icon the image would show as a plain white square: show nothing instead.
+        std::shared_ptr<const Sprite> icon = CTools::GetMaterialTypeSprite(element);
+        weak_image->SetEnabled(icon != nullptr);
+        weak_image->SetSprite(std::move(icon));
+    }
     Write(chance, "Critical hit chance: " + std::to_string(head->criticalHitProbability) + "%");
     Write(weight, Language::weight() + ": " + std::to_string(CTools::GetMass(body, head)) + " kg");
 

@@ -47,9 +47,12 @@
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
 #include "game/shell/Translator.h"
+#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -235,6 +238,8 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
     ASSERT_EQ(missionCards.size(), 32u) << "the campaign's 31 days and the random mission";
     std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
     for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
+    ASSERT_NE(test::FirstArmyButton(), nullptr) << "a new player's first-army chooser is up";
+    for (Text* text : FindObjectOfType<ChooseFirstArmy>()->gameObject()->GetComponentsInChildren<Text>(true)) texts.push_back(text);
     ASSERT_GE(texts.size(), 20u);
     for (const ScreenSize& screen : kScreens) {
         Screen::SetSize(screen.width, screen.height);
@@ -306,7 +311,8 @@ protected:
         ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
         RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
         ASSERT_TRUE(SceneManager::LoadScene("menu"));
-        for (int i = 0; i < 900 && !IdleIn(menuGUIType::mainMenu); ++i) world.Step();
+        const auto ready = test::ChoosingTheFirstArmy([] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); });
+        for (int i = 0; i < 900 && !ready(); ++i) world.Step();
         ASSERT_NE(MenuGui::instance(), nullptr);
     }
     // A few frames (the glyphs of a new text arrive with the next atlas build), then the last one.
@@ -410,8 +416,8 @@ TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChi
     ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
     RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
     ASSERT_TRUE(SceneManager::LoadScene("menu"));
-    for (int i = 0; i < 900 && !(MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy()); ++i)
-        world.Step();
+    const auto ready = test::ChoosingTheFirstArmy([] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); });
+    for (int i = 0; i < 900 && !ready(); ++i) world.Step();
     ASSERT_NE(MenuGui::instance(), nullptr);
     for (const auto& [body, head] : {std::pair{2, 2}, std::pair{5, 9}, std::pair{12, 12}, std::pair{17, 3}})
         PersistenData::AddAnimalData(body, head);
@@ -606,6 +612,35 @@ TEST_F(CanvasPictureTest, TheLevelEditorDrawsTheWaveSlotsAndTheSlotEditor) {
         EXPECT_GE(list.y, 0.0f) << chooser->name();
         EXPECT_LE(list.yMax(), static_cast<float>(window_->drawableHeight())) << chooser->name();
         chooser->Hide();
+    }
+    RenderSystem::Instance().SetBackend(nullptr);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));
+}
+
+// The progress screen over the main menu after a few battles, in English and in Chinese.
+TEST_F(CanvasPictureTest, TheProgressScreenDrawsTheStatistics) {
+    ASSERT_NO_FATAL_FAILURE(OpenDrawnHeadquarters());
+    ASSERT_TRUE(PersistenData::gameData.has_value());
+    PersistenData::gameData->CampaignProgresses(7);
+    MenuGui* gui = MenuGui::instance();
+    for (const LanguageType language : {LanguageType::english, LanguageType::chinese}) {
+        Language::currentlanguage(language);
+        gui->OpenProgressesMenu();
+        for (int i = 0; i < 60; ++i) world.Step();
+        GameObject* progress = GameObject::Find("Canvas")->transform()->Find("ProgressMenu")->gameObject();
+        ASSERT_TRUE(progress->activeInHierarchy());
+        const std::string tag = language == LanguageType::english ? "en" : "zh";
+        const std::vector<uint8_t> picture = Shot("headquarters_progress_" + tag);
+        int lit = 0;
+        const Rect panel = RectTransform::Of(progress)->screenRect();
+        for (float y = panel.y; y < panel.y + panel.height; y += 2.0f)
+            for (float x = panel.x; x < panel.x + panel.width; x += 2.0f) {
+                const Rgb c = Pixel(picture, std::clamp(x, 0.0f, 1279.0f), std::clamp(y, 0.0f, 719.0f));
+                if (c.r + c.g + c.b > 600) ++lit;
+            }
+        EXPECT_GT(lit, 200) << "the statistics' texts";
+        gui->CloseProgressesMenu();
+        for (int i = 0; i < 60; ++i) world.Step();
     }
     RenderSystem::Instance().SetBackend(nullptr);
     EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "no glyph"));

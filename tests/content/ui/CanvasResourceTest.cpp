@@ -122,6 +122,13 @@ TEST_F(CanvasResourceTest, EveryElementTheGameLooksUpIsThereWithWhatItNeeds) {
     EXPECT_EQ(fade->color(), Color::black) << "a scene opens under black";
     EXPECT_FALSE(fade->raycastTarget()) << "a clear fade must not swallow clicks";
     EXPECT_EQ(At(root, "cutscene")->transform()->childCount(), 2);
+    for (const char* bar : {"cutscene/top", "cutscene/bottom"}) {
+        SCOPED_TRACE(bar);
+        const RectTransform* rect = RectTransform::Of(At(root, bar));
+        EXPECT_EQ(rect->anchorMin().x, 0.0f) << "the cut-scene bars span the whole width";
+        EXPECT_EQ(rect->anchorMax().x, 1.0f);
+        EXPECT_EQ(rect->sizeDelta().x, 0.0f);
+    }
     const auto* loading = At(root, "LoadingPanel")->GetComponent<LoadingPanel>();
     ASSERT_NE(loading, nullptr);
     ASSERT_GE(loading->spritesArray.size(), 2u);

@@ -283,6 +283,22 @@ TEST_F(Selection, SubmitPressesTheSelectionAndShowsItPressedForAMoment) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button whose click closes its own panel is not flashed afterwards: nothing is left to flash.
+TEST_F(Selection, SubmittingAButtonThatDestroysItselfWarnsOfNothing) {
+    Button* button = MakeButton("close", {0.0f, 0.0f});
+    int clicks = 0;
+    button->onClick.AddListener([&] {
+        ++clicks;
+        Object::Destroy(button->gameObject());
+    });
+    events->SetSelectedGameObject(button->gameObject());
+    TapKey(KeyCode::Return);
+    EXPECT_EQ(clicks, 1);
+    world.StepFrames(2);
+    EXPECT_FALSE(world.log().Contains(LogLevel::Warning, "Coroutine couldn't be started"));
+    EXPECT_EQ(selected(), nullptr);
+}
+
 TEST_F(Selection, SubmitWithNavigationEventsOffDoesNothing) {
     Button* button = MakeButton("ok", {0.0f, 0.0f});
     int clicks = 0;

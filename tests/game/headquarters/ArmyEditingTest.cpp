@@ -12,6 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/AnimalBody.h"
@@ -30,6 +31,7 @@
 #include "game/persistence/ArmyPlaceType.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SavedSettings.h"
+#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ class ArmyEditing : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-        ASSERT_TRUE(StepUntil([] { return InMainMenu() && !CTools::deployedAnimals.empty(); }, 20.0f));
+        ASSERT_TRUE(StepUntil(test::ChoosingTheFirstArmy([] { return InMainMenu() && !CTools::deployedAnimals.empty(); }), 20.0f));
         gui = MenuGui::instance();
         ASSERT_NE(gui, nullptr);
         screen = gui->armyEditing();
@@ -152,6 +154,9 @@ TEST_F(ArmyEditing, PressingARowShowsItsStatisticsAndPressingItAgainClosesThem) 
     const powerData power = body->GetpowerData(CTools::GetAnimalHead(Id(animalName::crow)));
     EXPECT_NEAR(panel.attacks[0].fill->fillAmount(), static_cast<float>(power.fire) / 35.0f, 1e-5f) << "fire, animated in";
     EXPECT_NEAR(panel.attacks[3].fill->fillAmount(), static_cast<float>(power.rock) / 35.0f, 1e-5f) << "rock";
+    ASSERT_NE(panel.weak_image->sprite(), nullptr) << "the element's icon, not a blank square";
+    EXPECT_EQ(panel.weak_image->sprite(), CTools::GetMaterialTypeSprite(body->GetAnimalType()));
+    EXPECT_TRUE(panel.weak_image->enabled());
     EXPECT_TRUE(panel.add1->gameObject()->activeSelf());
     EXPECT_FALSE(panel.add2->gameObject()->activeSelf());
     EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), panel.add1->gameObject());

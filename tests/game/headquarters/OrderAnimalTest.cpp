@@ -22,6 +22,7 @@
 #include "game/localization/Language.h"
 #include "game/persistence/PersistenData.h"
 #include "support/HeadlessWorld.h"
+#include "support/StandIns.h"
 #include "game/headquarters/MenuSteps.h"
 
 #include <gtest/gtest.h>
@@ -168,8 +169,10 @@ TEST_F(OrderAnimal, AnOrderNeedsFiveSpAndCostsFiftyDownToNothing) {
 }
 
 // The box opens round the drawn animal, watched from the box's spot; a skip is heeded only after
-// 1.5 s and is answered by the skip sound only when it comes more than 1.5 s before the clip's end.
+// 1.5 s and is answered by the skip sound only when it comes more than 1.5 s before the clip's end;
+// the end of the box, skipped or not, is felt as one short high rumble.
 TEST_F(OrderAnimal, TheDeliveryBoxOpensRoundTheAnimalAndASkipSoundsOnlyWhenEarly) {
+    const auto& rumbles = world.world().Provide<RumbleOutput, test::RecordingRumble>()->rumbles;
     AnimalBox* box = AnimalBox::instance();
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->modelAnimation(), nullptr);
@@ -185,8 +188,12 @@ TEST_F(OrderAnimal, TheDeliveryBoxOpensRoundTheAnimalAndASkipSoundsOnlyWhenEarly
         SCOPED_TRACE(c.name);
         SetBalance(500);
         float start = 0.0f;
+        const size_t rumblesBefore = rumbles.size();
         const bool heard = OrderUntilAsked(c.skipAt, &start);
         EXPECT_EQ(heard, c.skipSound);
+        ASSERT_EQ(rumbles.size(), rumblesBefore + 1) << "one rumble as the box ends";
+        EXPECT_EQ(rumbles.back().first, RumbleOutput::FrequencyType::highFrequency);
+        EXPECT_FLOAT_EQ(rumbles.back().second, 0.2f);
         const float took = Time::time() - start;
         if (!c.skipAt) {
             EXPECT_GT(took, length);
