@@ -3,10 +3,7 @@
 #include "content/headquarters/ShopModels.h"
 #include "content/missions/CampaignMissions.h"
 #include "content/scenes/SessionObjects.h"
-#include "content/ui/ElementIcons.h"
 #include "content/ui/UiKit.h"
-#include "engine/ui/Sprite.h"
-#include "game/battle/CTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneManager.h"
@@ -330,49 +327,19 @@ Dropdown* ChoiceBox(const std::string& name, Transform* parent, const Placement&
     return dropdown;
 }
 
-// The text key of an army type's name.
-const char* ElementKey(MaterialType army) {
-    switch (army) {
-        case MaterialType::fire:
-            return "fire";
-        case MaterialType::water:
-            return "water";
-        case MaterialType::air:
-            return "air";
-        default:
-            return "rock";
-    }
-}
-
-// The first-army chooser: a dimmed screen that takes the pointer, and on it the frame (first child)
-// with the welcome and one button per army type (children 1-4), each showing its element.
+// The first-army chooser: its frame (first child) holds the welcome and four buttons (children 1-4).
 GameObject* BuildFirstArmyChooser() {
     GameObject* chooser = GameObject::CreateTemplate("chooseFirstArmy");
     RectTransform::Of(chooser)->Stretch();
-    AddImage(chooser, Color(0.0f, 0.0f, 0.0f, 0.45f))->SetRaycastTarget(true);
     GameObject* frame = ui::Element("frame", chooser->transform(), Placement::At(kMiddle, Vector2(0.0f, -320.0f), Vector2(820.0f, 300.0f)));
-    AddPanel(frame, Color(kInk.r, kInk.g, kInk.b, 1.0f), 18);  // opaque: the main menu waits behind it
+    AddPanel(frame, kInk, 18);
     // Wide enough for the longest welcome of the six languages on one line.
     AddKeyedLabel(ui::Element("title", frame->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(790.0f, 60.0f))),
                   "choose_first_army", 24, kGold, TextAnchor::MiddleCenter, true);
     float x = -255.0f;
-    for (MaterialType army : ChooseFirstArmy::kArmyTypes) {
-        const char* key = ElementKey(army);
-        Button* button = MenuButton(key, frame->transform(), Placement::At(kBottom, Vector2(x, 84.0f), Vector2(150.0f, 104.0f)), key,
-                                    kBrown, 22, &ui::Element);
-        if (Transform* label = button->transform()->Find("Text")) {
-            RectTransform* rect = RectTransform::Of(label->gameObject());
-            rect->SetAnchorMin(Vector2(0.0f, 0.0f));
-            rect->SetAnchorMax(Vector2(1.0f, 0.0f));
-            rect->SetPivot(Vector2(0.5f, 0.0f));
-            rect->SetAnchoredPosition(Vector2(0.0f, 6.0f));
-            rect->SetSizeDelta(Vector2(-12.0f, 36.0f));
-        }
-        std::shared_ptr<const Sprite> icon = CTools::GetMaterialTypeSprite(army);
-        if (!icon) icon = ui::MakeElementIcon(army);
-        AddImage(ui::Element("icon", button->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -32.0f), Vector2(48.0f, 48.0f))),
-                 Color::white, std::move(icon))
-            ->SetRaycastTarget(false);
+    for (const char* element : {"fire", "water", "air", "rock"}) {
+        MenuButton(element, frame->transform(), Placement::At(kBottom, Vector2(x, 70.0f), Vector2(150.0f, 60.0f)), element, kBrown,
+                   22, &ui::Element);
         x += 170.0f;
     }
     chooser->AddComponent<ChooseFirstArmy>();

@@ -159,7 +159,7 @@ Routine AnimalPlacerGarage::DoShowSelectFirstArmyMenu() {
     GameObject* canvas = CTools::canvas();
     Ref<GameObject> chooser;
     if (chooseFirstArmy && canvas) {
-        // Made under the overlay; it closes itself when the player has chosen.
+        // Made under the overlay: its creation grants the first army and closes it again.
         chooser = Instantiate(chooseFirstArmy.get(), canvas->transform());
         if (chooser) {
             chooser->SetActive(true);
@@ -174,9 +174,7 @@ Routine AnimalPlacerGarage::DoShowSelectFirstArmyMenu() {
         Ref<RectTransform> frame = RectTransform::Of(chooser->transform()->GetChild(0)->gameObject());
         StartCoroutine(SlideIn(frame));
     }
-    // Keyboard and gamepad stay on the chooser while it is up; what the menus behind it focused
-    // meanwhile gets the focus back when it closes, so the keys go on working.
-    Ref<GameObject> focusBehind;
+    // Keyboard and gamepad stay on the chooser while it is up.
     while (chooser) {
         if (Transform* frame = chooser->transform()->childCount() > 0 ? chooser->transform()->GetChild(0) : nullptr;
             frame && frame->childCount() > 1) {
@@ -184,16 +182,10 @@ Routine AnimalPlacerGarage::DoShowSelectFirstArmyMenu() {
             GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
             bool onChooser = false;
             for (int i = 1; i <= 4 && i < frame->childCount(); ++i) onChooser |= frame->GetChild(i)->gameObject() == selected;
-            if (events && !onChooser) {
-                if (selected) focusBehind = selected;
-                events->SetSelectedGameObject(frame->GetChild(1)->gameObject());
-            }
+            if (events && !onChooser) events->SetSelectedGameObject(frame->GetChild(1)->gameObject());
         }
         co_await WaitForFixedUpdate();
     }
-    if (EventSystem* events = EventSystem::current(); events && focusBehind && focusBehind->activeInHierarchy() &&
-                                                      !events->currentSelectedGameObject())
-        events->SetSelectedGameObject(focusBehind.get());
     DeployAllOwned();
     if (PersistenData* store = PersistenData::instance()) StartCoroutine(store->SaveWithLoading(true));
     SpawnDeploymentInGarage();

@@ -1,8 +1,7 @@
 // The garage of the headquarters: loads the save when the headquarters opens, places the deployed
 // army around its anchor, keeps the units inside the placement box and lets them wander, and lets
 // the army menu add, take out, rearrange and reset units and store the arrangement. A player who
-// owns no animal goes through the first-army chooser, which grants the starter army once the
-// player picks an army type.
+// owns no animal goes through the first-army chooser, which grants the starter army by itself.
 #pragma once
 
 #include "engine/core/Ref.h"

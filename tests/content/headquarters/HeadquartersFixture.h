@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/headquarters/MenuGui.h"
-#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,7 @@ protected:
     }
     void OpenHeadquarters() {
         ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-        ASSERT_TRUE(StepUntil(ChoosingTheFirstArmy([] { return Idle(menuGUIType::mainMenu); }), 20.0f));
+        ASSERT_TRUE(StepUntil([] { return Idle(menuGUIType::mainMenu); }, 20.0f));
     }
 
     HeadlessWorld world;

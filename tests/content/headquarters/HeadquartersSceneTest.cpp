@@ -26,7 +26,6 @@
 #include "game/localization/Language.h"
 #include "game/persistence/GameModeManager.h"
 #include "game/persistence/PersistenData.h"
-#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +49,6 @@ protected:
     static bool InMainMenu() {
         return MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu && !MenuGui::menuBusy();
     }
-    // A new player's headquarters once the first army is chosen and stands in the garage.
-    static bool ReadyAfterTheFirstArmy() {
-        return test::ChoosingTheFirstArmy([] { return InMainMenu() && !CTools::deployedAnimals.empty(); })();
-    }
     static bool InSingleplayerMenu() {
         return MenuGui::_menuGUIType() == menuGUIType::singleplayerMenu && !MenuGui::menuBusy();
     }
@@ -71,47 +66,13 @@ protected:
 
 TEST_F(Headquarters, AFirstRunGoesFromStartUpToTheMainMenuWithTheFirstArmyDeployedAndSaved) {
     ASSERT_TRUE(SceneManager::LoadScene(ui::kStartUpScene));
-    ASSERT_TRUE(StepUntil([] { return test::FirstArmyButton() != nullptr && InMainMenu(); }, 20.0f))
-        << "the headquarters opened by itself, with the first-army chooser over it";
+    ASSERT_TRUE(StepUntil(InMainMenu, 20.0f)) << "the headquarters opened by itself";
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), headquarters::kMenuScene);
-
-    // The chooser waits for the player, keeps keyboard and gamepad on its buttons, grants nothing yet.
-    world.StepFrames(120);
-    ASSERT_NE(test::FirstArmyButton(), nullptr) << "still waiting";
-    EXPECT_EQ(Selected(), test::FirstArmyButton(0)->gameObject()->name()) << "focus on its first button";
-    EXPECT_TRUE(PersistenData::myAnimals.empty());
-    EXPECT_TRUE(CTools::deployedAnimals.empty());
-    EXPECT_FALSE(world.log().Contains("New army assigned!"));
-    EXPECT_EQ(RectTransform::Of(test::FirstArmyButton()->transform()->parent()->gameObject())->anchoredPosition(), Vector2::zero)
-        << "slid in";
-
-    // The arrows walk along the four types and wrap at both ends.
-    ScriptedInput& input = InputSystem::Get().UseScripted();
-    const auto name = [](int i) { return test::FirstArmyButton(i)->gameObject()->name(); };
-    for (const auto& [key, expected] : {std::pair{KeyCode::RightArrow, 1}, std::pair{KeyCode::RightArrow, 2},
-                                        std::pair{KeyCode::RightArrow, 3}, std::pair{KeyCode::RightArrow, 0},
-                                        std::pair{KeyCode::LeftArrow, 3}, std::pair{KeyCode::DownArrow, 3}}) {
-        input.PressKey(key);
-        world.Step(kDt);
-        input.ReleaseKey(key);
-        world.StepFrames(3);
-        EXPECT_EQ(Selected(), name(expected)) << "after key " << static_cast<int>(key);
-    }
-
-    // The third type answers; another button pressed in the same frame grants nothing more.
-    const Ref<Button> third = test::FirstArmyButton(2);
-    const Ref<Button> fourth = test::FirstArmyButton(3);
-    ASSERT_TRUE(third && fourth);
-    third->Press();
-    if (fourth) fourth->Press();
-    ASSERT_TRUE(StepUntil([] { return test::FirstArmyButton() == nullptr && !CTools::deployedAnimals.empty(); }, 5.0f));
-    world.StepFrames(5);
     EXPECT_EQ(Selected(), "b_sp");
     EXPECT_NE(SceneService<HeadquartersLink>(), nullptr) << "the headquarters is offered while it is loaded";
 
     ASSERT_TRUE(PersistenData::settings.has_value());
     EXPECT_EQ(PersistenData::myAnimals.size(), AnimalPlacerGarage::FirstArmy().size());
-    for (const AnimalInfoData& owned : PersistenData::myAnimals) EXPECT_EQ(owned._count, 1);
     EXPECT_EQ(PersistenData::settings->deployedArmy.size(), AnimalPlacerGarage::FirstArmy().size());
     EXPECT_EQ(CTools::deployedAnimals.size(), AnimalPlacerGarage::FirstArmy().size()) << "standing in the garage";
     EXPECT_TRUE(world.log().Contains("New army assigned!"));
@@ -133,7 +94,7 @@ TEST_F(Headquarters, ReturnOpensAMenuAndEscapeOrTheGamepadsBGoBackBeforeTheyPaus
     ScriptedInput& input = InputSystem::Get().UseScripted();
     const int pad = input.ConnectGamepad();
     ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-    ASSERT_TRUE(StepUntil(ReadyAfterTheFirstArmy, 20.0f));
+    ASSERT_TRUE(StepUntil(InMainMenu, 20.0f));
 
     struct Way {
         const char* name;
@@ -167,7 +128,7 @@ TEST_F(Headquarters, ReturnOpensAMenuAndEscapeOrTheGamepadsBGoBackBeforeTheyPaus
 TEST_F(Headquarters, AMissionChosenInTheSingleplayerMenuIsFoughtAndItsPrizeComesBackToTheHeadquarters) {
     ScriptedInput& input = InputSystem::Get().UseScripted();
     ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-    ASSERT_TRUE(StepUntil(ReadyAfterTheFirstArmy, 20.0f));
+    ASSERT_TRUE(StepUntil(InMainMenu, 20.0f));
     ASSERT_TRUE(PersistenData::gameData.has_value());
     ASSERT_EQ(PersistenData::gameData->CampaignProgresses(), 1);
     const int spBefore = PersistenData::gameData->SP;
@@ -226,7 +187,7 @@ TEST_F(Headquarters, AMissionChosenInTheSingleplayerMenuIsFoughtAndItsPrizeComes
 
 TEST_F(Headquarters, ABattlesWayBackLandsInTheHeadquarters) {
     ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-    ASSERT_TRUE(StepUntil(ReadyAfterTheFirstArmy, 20.0f));
+    ASSERT_TRUE(StepUntil(InMainMenu, 20.0f));
     field::Register();
     ASSERT_TRUE(SceneManager::LoadScene(field::kFieldSceneName));
     world.StepFrames(5);

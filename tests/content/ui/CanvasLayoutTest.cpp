@@ -47,7 +47,6 @@
 #include "game/localization/Language.h"
 #include "game/localization/LanguageTable.h"
 #include "game/shell/Translator.h"
-#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -238,8 +237,6 @@ TEST_F(CanvasLayoutTest, EveryHeadquartersTextFitsItsBoxInEveryLanguageOnWideAnd
     ASSERT_EQ(missionCards.size(), 32u) << "the campaign's 31 days and the random mission";
     std::vector<Text*> texts = menus->GetComponentsInChildren<Text>(true);
     for (Text* text : At(overlay, "ProgressMenu")->GetComponentsInChildren<Text>(true)) texts.push_back(text);
-    ASSERT_NE(test::FirstArmyButton(), nullptr) << "a new player's first-army chooser is up";
-    for (Text* text : FindObjectOfType<ChooseFirstArmy>()->gameObject()->GetComponentsInChildren<Text>(true)) texts.push_back(text);
     ASSERT_GE(texts.size(), 20u);
     for (const ScreenSize& screen : kScreens) {
         Screen::SetSize(screen.width, screen.height);
@@ -311,7 +308,7 @@ protected:
         ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
         RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
         ASSERT_TRUE(SceneManager::LoadScene("menu"));
-        const auto ready = test::ChoosingTheFirstArmy([] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); });
+        const auto ready = [] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); };
         for (int i = 0; i < 900 && !ready(); ++i) world.Step();
         ASSERT_NE(MenuGui::instance(), nullptr);
     }
@@ -416,7 +413,7 @@ TEST_F(CanvasPictureTest, ArmyEditingDrawsTheListAndTheStatisticsInEnglishAndChi
     ASSERT_TRUE(Open(1280, 720)) << "no OpenGL 3.3 context offscreen";
     RenderSystem::Instance().SetBackend(std::make_unique<GlRenderBackend>());
     ASSERT_TRUE(SceneManager::LoadScene("menu"));
-    const auto ready = test::ChoosingTheFirstArmy([] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); });
+    const auto ready = [] { return IdleIn(menuGUIType::mainMenu) && !CTools::deployedAnimals.empty(); };
     for (int i = 0; i < 900 && !ready(); ++i) world.Step();
     ASSERT_NE(MenuGui::instance(), nullptr);
     for (const auto& [body, head] : {std::pair{2, 2}, std::pair{5, 9}, std::pair{12, 12}, std::pair{17, 3}})

@@ -31,7 +31,6 @@
 #include "game/persistence/ArmyPlaceType.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SavedSettings.h"
-#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +50,7 @@ class ArmyEditing : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-        ASSERT_TRUE(StepUntil(test::ChoosingTheFirstArmy([] { return InMainMenu() && !CTools::deployedAnimals.empty(); }), 20.0f));
+        ASSERT_TRUE(StepUntil([] { return InMainMenu() && !CTools::deployedAnimals.empty(); }, 20.0f));
         gui = MenuGui::instance();
         ASSERT_NE(gui, nullptr);
         screen = gui->armyEditing();

@@ -20,7 +20,6 @@
 #include "game/core/HeadquartersLink.h"
 #include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/MenuGui.h"
-#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +37,12 @@ protected:
     void SetUp() override {
         input = &InputSystem::Get().UseScripted();
         ASSERT_TRUE(SceneManager::LoadScene(headquarters::kMenuScene));
-        ASSERT_TRUE(StepUntil(test::ChoosingTheFirstArmy([] {
-                                  return MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu &&
-                                         !MenuGui::menuBusy() && CTools::deployedAnimals.size() == 5;
-                              }),
-                              20.0f));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return MenuGui::instance() && MenuGui::_menuGUIType() == menuGUIType::mainMenu &&
+                       !MenuGui::menuBusy() && CTools::deployedAnimals.size() == 5;
+            },
+            20.0f));
         camera = MainMenuCamera::instance();
         ASSERT_NE(camera, nullptr);
         gui = MenuGui::instance();

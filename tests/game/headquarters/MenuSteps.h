@@ -8,7 +8,6 @@
 #include "game/battle/CTools.h"
 #include "game/headquarters/MenuGui.h"
 #include "game/persistence/PersistenData.h"
-#include "support/FirstArmy.h"
 #include "support/HeadlessWorld.h"
 
 #include <functional>
@@ -34,9 +33,7 @@ inline bool InMainMenu() {
 inline bool LoadHeadquarters(HeadlessWorld& world) {
     if (!SceneManager::LoadScene(headquarters::kMenuScene)) return false;
     return StepUntil(
-        world,
-        ChoosingTheFirstArmy([] { return InMainMenu() && !CTools::deployedAnimals.empty() && PersistenData::gameData.has_value(); }),
-        20.0f);
+        world, [] { return InMainMenu() && !CTools::deployedAnimals.empty() && PersistenData::gameData.has_value(); }, 20.0f);
 }
 
 // The message feed holds the text in the colour.
