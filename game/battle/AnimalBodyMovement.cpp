@@ -134,12 +134,14 @@ void AnimalBody::SlideOffOthers(float dt) {
             seenSelf = true;
             continue;
         }
-        // The snapshot only points: the unit itself is read from the live list.
+        // The snapshot only finds them: the unit itself is read from the live list.
         if (other->index >= CTools::aliveAnimals.size() || CTools::aliveAnimals[other->index].get() != other->unit)
             continue;
-        const Vector3 away = here - Vector3{other->x, 0.0f, other->z};
+        const AnimalBody* unit = CTools::aliveAnimals[other->index].get();
+        if (unit->LifeState != LifeStateType::animated || !unit->isAlive() || !unit->movementBody) continue;
+        const Vector3 away = here - Flat(unit->transform()->position());
         const float d = away.magnitude();
-        const float limit = kDeepShare * (footprint_ + other->footprint);
+        const float limit = kDeepShare * (footprint_ + unit->footprint_);
         if (d >= limit) continue;
         if (d > 0.01f) {
             push += away / d * (limit - d);

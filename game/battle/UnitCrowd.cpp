@@ -8,6 +8,10 @@
 
 namespace bw {
 
+namespace {
+constexpr float kMargin = 0.5f;
+}  // namespace
+
 int64_t UnitCrowd::CellOf(float v) const { return static_cast<int64_t>(std::floor(v / cell_)); }
 
 void UnitCrowd::Refresh(int64_t step, const std::vector<Ref<AnimalBody>>& units, float share) {
@@ -17,13 +21,14 @@ void UnitCrowd::Refresh(int64_t step, const std::vector<Ref<AnimalBody>>& units,
     float widest = 0.0f;
     for (size_t i = 0; i < units.size(); ++i) {
         const AnimalBody* unit = units[i].get();
-        if (!unit || unit->LifeState != AnimalBody::LifeStateType::animated || !unit->isAlive() || !unit->movementBody) continue;
+        if (!unit) continue;
         const Vector3 p = unit->transform()->position();
         entries_.push_back({unit, i, p.x, p.z, unit->footprint()});
         widest = std::max(widest, unit->footprint());
     }
-    // The widest pair's reach is one cell, so every pair within reach lies in neighbouring cells.
-    cell_ = std::max(share * 2.0f * widest, 0.05f);
+    // The widest pair's reach is one cell, so every pair within reach lies in neighbouring cells; the
+    // margin covers how far a unit moves during the step after the snapshot.
+    cell_ = share * 2.0f * widest + kMargin;
     cells_.clear();
     cells_.reserve(entries_.size());
     for (size_t e = 0; e < entries_.size(); ++e)

@@ -20,11 +20,13 @@ public:
         float footprint;
     };
 
-    // Takes a snapshot of the living, animated units of `units` unless one was taken for this `step`.
-    // A pair is looked for only within `share * (a.footprint + b.footprint)` of each other.
+    // Takes a snapshot of where the units of `units` stand unless one was taken for this `step`. Pairs
+    // are found within `share * (a.footprint + b.footprint)` of each other, as they stand now or moved
+    // a little since; callers check them against the live units.
     void Refresh(int64_t step, const std::vector<Ref<AnimalBody>>& units, float share);
 
-    // The entries that may be within reach of (x, z), in the order of the list they came from.
+    // The entries that may be within reach of (x, z), in the order of the list they came from; every
+    // unit within reach is among them.
     const std::vector<const Entry*>& Near(float x, float z);
 
 private:
