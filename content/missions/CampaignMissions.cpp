@@ -87,7 +87,7 @@ std::vector<CampaignMission> BuildMissions() {
         {Wave(F::circle, {P(goose, 2), P(flamingo), P(penguin)}), Wave(F::row, {C(goat, chicken), C(coyote, crab)})}));
     days.push_back(
         Day(6, M::hangar, 1,
-            {Wave(F::spear, {P(snake, 2), P(koala, 2)}), Wave(F::standard, {C(seagull, fox, 2), C(crow, ant, 2)})}));
+            {Wave(F::spear, {P(snake, 2), P(koala)}), Wave(F::standard, {C(seagull, fox, 2), C(crow, ant)})}));
     days.push_back(Day(
         7, M::boat, 0,
         {Wave(F::rows_2, {P(possum, 3), P(chicken, 3)}),
