@@ -87,7 +87,7 @@ std::vector<CampaignMission> BuildMissions() {
         {Wave(F::circle, {P(goose, 2), P(flamingo), P(penguin)}), Wave(F::row, {C(goat, chicken), C(coyote, crab)})}));
     days.push_back(
         Day(6, M::hangar, 1,
-            {Wave(F::spear, {P(snake, 2), P(koala, 2)}), Wave(F::standard, {C(seagull, fox, 2), C(crow, ant, 2)})}));
+            {Wave(F::spear, {P(snake, 2), P(koala)}), Wave(F::standard, {C(seagull, fox, 2), C(crow, ant)})}));
     days.push_back(Day(
         7, M::boat, 0,
         {Wave(F::rows_2, {P(possum, 3), P(chicken, 3)}),
@@ -108,10 +108,10 @@ std::vector<CampaignMission> BuildMissions() {
                         Wave(F::spear, {C(goat, fox, 2)}), Wave(F::standard, {C(boar, coyote), P(snake, 2)})}));
     days.push_back(Day(12, M::cubes, 1,
                        {Wave(F::rows_3, {P(chicken, 4), P(possum, 4)}), Wave(F::circle, {C(wolf, crab, 2)}),
-                        Wave(F::custom, {C(penguin, panther), P(deer, 2)}), Wave(F::row, {C(horse, goose)})}));
+                        Wave(F::custom, {C(penguin, panther), P(deer)}), Wave(F::row, {C(horse, goose)})}));
     days.push_back(
         Day(13, M::planetCramo, 0,
-            {Wave(F::standard, {P(fox, 8)}), Wave(F::spear, {C(kangoroo, snake, 2)}),
+            {Wave(F::standard, {P(fox, 8)}), Wave(F::spear, {C(kangoroo, snake, 3)}),
              Wave(F::rows_2, {C(alpaca, crow, 2), P(condor)}), Wave(F::circle, {C(camel, goat), C(elk, ant)})}));
     days.push_back(Day(14, M::spaceport, 0,
                        {Wave(F::custom, {P(hummingbird, 6), P(barnOwl, 3)}), Wave(F::row, {C(boar, flamingo, 3)}),
@@ -160,15 +160,14 @@ std::vector<CampaignMission> BuildMissions() {
                         Wave(F::spear, {C(condor, pteranodon, 2)}), Wave(F::circle, {C(boar, elephant, 3)}),
                         Wave(F::row, {C(dragon, panther), C(dragon, coyote), C(crocodile, crocodile)})}));
     days.push_back(Day(25, M::ring, 0,
-                       {Wave(F::standard, {C(camel, camel, 5)}), Wave(F::rows_2, {C(pteranodon, barnOwl, 4)}),
+                       {Wave(F::standard, {C(camel, camel, 6)}), Wave(F::rows_2, {C(pteranodon, barnOwl, 4)}),
                         Wave(F::circle, {C(crocodile, shark, 3)}), Wave(F::spear, {C(giraffe, velociraptor, 3)}),
-                        Wave(F::row, {C(elephant, phoenix), C(shark, shark), C(dragon, shark), C(elephant, crocodile),
-                                      C(crocodile, crab)})}));
+                        Wave(F::row, {C(elephant, phoenix), C(shark, shark), C(dragon, shark)})}));
     days.push_back(Day(
         26, M::cubes, 0,
-        {Wave(F::custom, {C(velociraptor, velociraptor, 8)}), Wave(F::rows_3, {C(elk, goose, 3), C(horse, condor, 2)}),
+        {Wave(F::custom, {C(velociraptor, velociraptor, 6)}), Wave(F::rows_3, {C(elk, goose, 3), C(horse, condor, 2)}),
          Wave(F::spear, {C(phoenix, wolf, 2)}), Wave(F::circle, {C(dragon, snake, 2)}),
-         Wave(F::standard, {C(elephant, crocodile), C(dragon, shark, 2), C(shark, dragon), C(shark, crab)})}));
+         Wave(F::standard, {C(elephant, crocodile), C(dragon, shark, 2), C(shark, dragon)})}));
     days.push_back(Day(27, M::planetCramo, 1,
                        {Wave(F::rows_2, {C(shark, fox, 3)}), Wave(F::circle, {C(giraffe, pteranodon, 3)}),
                         Wave(F::spear, {C(crocodile, velociraptor, 2)}), Wave(F::row, {C(phoenix, elephant, 2)}),
@@ -176,10 +175,9 @@ std::vector<CampaignMission> BuildMissions() {
     days.push_back(Day(28, M::spaceport, 0,
                        {Wave(F::rows_3, {C(condor, condor, 7)}), Wave(F::custom, {C(boar, dragon, 2)}),
                         Wave(F::spear, {C(elk, phoenix, 4)}), Wave(F::circle, {C(camel, shark, 2)}),
-                        Wave(F::standard, {C(elephant, velociraptor, 2), C(dragon, shark, 2), C(elephant, elephant),
-                                           C(shark, shark)})}));
+                        Wave(F::standard, {C(elephant, velociraptor, 2), C(dragon, shark, 2), C(elephant, elephant)})}));
     days.push_back(Day(29, M::mountain, 0,
-                       {Wave(F::row, {C(pteranodon, hummingbird, 5)}), Wave(F::rows_2, {C(crocodile, wolf, 3)}),
+                       {Wave(F::row, {C(pteranodon, hummingbird, 6)}), Wave(F::rows_2, {C(crocodile, wolf, 3)}),
                         Wave(F::circle, {C(dragon, goose, 3)}), Wave(F::spear, {C(shark, velociraptor, 2)}),
                         Wave(F::standard, {C(elephant, dragon), C(dragon, elephant), C(dragon, shark, 3)})}));
     // --- Day 30: the final. Six waves, one per element and then their champions.
