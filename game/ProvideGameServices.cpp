@@ -8,6 +8,8 @@
 #include "game/battle/CTools.h"
 #include "game/battle/ModeControllerFactory.h"
 #include "game/battle/RumbleOutput.h"
+#include "game/battle/SpeciesTemplates.h"
+#include "game/catalogue/SpeciesStatistics.h"
 #include "game/control/GamepadRumble.h"
 #include "game/control/GameplayCamera.h"
 #include "game/core/HostBridge.h"
@@ -53,6 +55,17 @@ public:
     void LoadingFinish() override { CTools::LoadingFinish(); }
 };
 
+// The records that keep animals as species numbers read the statistics off the battle's templates.
+class TemplateStatistics final : public SpeciesStatistics {
+public:
+    int32_t PartLife(int32_t bodyID, int32_t headID) override {
+        return SpeciesTemplates::PartLife(SpeciesTemplates::Body(bodyID), SpeciesTemplates::Head(headID));
+    }
+    int32_t Mass(int32_t bodyID, int32_t headID) override {
+        return SpeciesTemplates::Mass(SpeciesTemplates::Body(bodyID), SpeciesTemplates::Head(headID));
+    }
+};
+
 // The desktop build has no host application: its advert moments and methods are only logged.
 class DesktopHost final : public HostBridge {
 public:
@@ -68,6 +81,7 @@ void ProvideGameServices(World& world) {
     world.Provide<ModeControllerFactory, GameModeControllers>();
     world.Provide<LoadingIndicator, SceneFlowLoading>();
     world.Provide<HostBridge, DesktopHost>();
+    world.Provide<SpeciesStatistics, TemplateStatistics>();
 }
 
 }  // namespace bw

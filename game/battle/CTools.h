@@ -15,6 +15,7 @@
 #include "game/catalogue/MessageFeed.h"
 #include "game/catalogue/animalName.h"
 #include "game/catalogue/factionType.h"
+#include "game/core/SessionRandom.h"
 #include "game/localization/LanguageType.h"
 #include "game/persistence/DeployedAnimalInfo.h"
 
@@ -168,19 +169,14 @@ public:
     Ref<GameObject> removeEffect;   // the puff where a fallen unit is taken away
     // The headquarters' CloseAllMenus, when its menus are loaded.
     static void CloseAllMenus();
-    // The controller's own generator behind a lock; seeded from the world's random source on first
-    // use after a reset, so a run with a given seed replays.
-    class LockedGenerator {
-    public:
-        LockedGenerator() : state_(0), seeded_(false) {}
+    // The session's generator (SessionRandom, one per World, seeded from the world's random source on
+    // first use after a reset, so a run with a given seed replays).
+    struct LockedGenerator {
         // A whole number from minInclusive up to but not including maxExclusive.
-        int Range(int minInclusive, int maxExclusive);
-        void Reset();
-
-    private:
-        std::mutex lock_;
-        uint64_t state_;
-        bool seeded_;
+        int Range(int minInclusive, int maxExclusive) {
+            return SessionRandom::Current().Range(minInclusive, maxExclusive);
+        }
+        void Reset() { SessionRandom::Current().Reset(); }
     };
     static inline LockedGenerator RNG;
     // How many values an enumeration declares (0 to count - 1); given where each enumeration is used
