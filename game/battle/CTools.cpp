@@ -53,17 +53,7 @@ struct CToolsReset {
         CTools::cached_ = nullptr;
         CTools::aliveAnimals.clear();
         CTools::deployedAnimals.clear();
-        CTools::pressedEndGameButton = false;
-        CTools::alreadyExists = false;
-        CTools::fixedScale = 0.02f;
-        CTools::savedGraphicSetting = -1;
-        CTools::fightStarted = false;
-        CTools::isPaused = false;
-        CTools::animationsON = true;
         CTools::ColorMessList().clear();
-        CTools::messScrollOffset = 20.0f;
-        CTools::nextPurgeTime = 0.0f;
-        CTools::messBottomReserve = 0.0f;
         TheLabelStyle() = FreshLabelStyle(nullptr);
         AnimationManager::lodDistance = 15.0f;
         AnimationManager::useLoddedAnimations = true;

@@ -40,11 +40,6 @@ Ref<AudioSource> g_effectsChannel;
 int g_fadeGeneration = 0;  // a newer fade or track ends the older fade
 
 const bool g_reset = StaticReset::Register("CToolsAudio", [] {
-    CTools::guiState = true;
-    CTools::musicLimiter = 0.7f;
-    CTools::musicvolume = 1.0f;
-    CTools::musicFading = false;
-    CTools::currentTime = 0;
     g_musicChannel = nullptr;
     g_effectsChannel = nullptr;
     g_fadeGeneration = 0;

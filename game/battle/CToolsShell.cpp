@@ -23,10 +23,6 @@ namespace bw {
 
 struct CToolsShellReset {
     static void Run() {
-        CTools::loadingState = false;
-        CTools::isLoading = false;
-        CTools::isFading = false;
-        CTools::isOnMenu = true;
         CTools::_canvas = nullptr;
         CTools::currentMainCamera = nullptr;
         CTools::backgroundTex = nullptr;
