@@ -51,8 +51,6 @@ constexpr float kPurgeInterval = 0.5f;
 struct CToolsReset {
     static void Run() {
         CTools::cached_ = nullptr;
-        CTools::aliveAnimals.clear();
-        CTools::deployedAnimals.clear();
         CTools::ColorMessList().clear();
         TheLabelStyle() = FreshLabelStyle(nullptr);
         AnimationManager::lodDistance = 15.0f;

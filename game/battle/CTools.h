@@ -74,7 +74,8 @@ public:
     float ttime = 0.0f;
 
     // --- the session, class-wide (each name stands for a field of the World's records in SessionState.h)
-    static inline std::vector<Ref<AnimalBody>> aliveAnimals;  // every unit that exists, dead ones too
+    // Every unit that exists, dead ones too.
+    static inline WorldList<&BattleUnitsState::aliveAnimals> aliveAnimals;
     static inline WorldField<&BattleSessionState::fightStarted> fightStarted;
     static inline WorldField<&BattleSessionState::isPaused> isPaused;
     // The settings menu's animation switch.
@@ -95,7 +96,8 @@ public:
     static int GetTotalAliveAnimalLife(factionType faction);
 
     // --- the session's lifecycle and results
-    static inline std::vector<DeployedAnimalInfo> deployedAnimals;  // the player units placed this battle
+    // The player units placed this battle.
+    static inline WorldList<&BattleUnitsState::deployedAnimals> deployedAnimals;
     static inline WorldField<&BattleSessionState::pressedEndGameButton> pressedEndGameButton;
     // The first controller has settled in.
     static inline WorldField<&BattleSessionState::alreadyExists> alreadyExists;

@@ -2,7 +2,20 @@
 // World, as every test, game start and simulated battle makes, starts from these values.
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "game/persistence/DeployedAnimalInfo.h"
+
+#include <vector>
+
 namespace bw {
+
+class AnimalBody;
+
+// Every unit that exists, dead ones too, and the player's units placed this battle.
+struct BattleUnitsState {
+    std::vector<Ref<AnimalBody>> aliveAnimals;
+    std::vector<DeployedAnimalInfo> deployedAnimals;
+};
 
 // The battle under way and the controller's own settling in.
 struct BattleSessionState {

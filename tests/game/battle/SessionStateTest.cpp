@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 namespace bw {
@@ -24,6 +23,10 @@ TEST(SessionState, WhatAWorldSetsEndsWithIt) {
         CTools::musicvolume = 0.25f;
         CTools::savedGraphicSetting = 1;
         CTools::messScrollOffset -= 5.0f;
+        CTools::aliveAnimals.emplace_back(nullptr);
+        CTools::deployedAnimals.emplace_back();
+        EXPECT_EQ(CTools::aliveAnimals.size(), 1u);
+        EXPECT_EQ(CTools::deployedAnimals.size(), 1u);
         EXPECT_TRUE(CTools::fightStarted);
         EXPECT_TRUE(CTools::timeStopped()) << "the flags are read back in the same World";
         EXPECT_FLOAT_EQ(CTools::musicvolume, 0.25f);
@@ -37,13 +40,17 @@ TEST(SessionState, WhatAWorldSetsEndsWithIt) {
     EXPECT_FLOAT_EQ(CTools::musicvolume, 1.0f);
     EXPECT_EQ(CTools::savedGraphicSetting, -1);
     EXPECT_FLOAT_EQ(CTools::messScrollOffset, 20.0f);
+    EXPECT_TRUE(CTools::aliveAnimals.empty());
+    EXPECT_TRUE(CTools::deployedAnimals.empty());
 }
 
 TEST(SessionState, WithoutAWorldTheNamesReadTheirDefaultsAndKeepNothing) {
     ASSERT_EQ(World::TryCurrent(), nullptr);
     CTools::isPaused = true;
     CTools::musicLimiter = 0.1f;
+    CTools::deployedAnimals.emplace_back();
     EXPECT_FALSE(CTools::isPaused);
+    EXPECT_TRUE(CTools::deployedAnimals.empty());
     EXPECT_FLOAT_EQ(CTools::musicLimiter, 0.7f);
     test::HeadlessWorld world;
     EXPECT_FALSE(CTools::isPaused) << "nothing written between Worlds reaches the next one";
