@@ -50,7 +50,6 @@ constexpr float kPurgeInterval = 0.5f;
 
 struct CToolsReset {
     static void Run() {
-        CTools::cached_ = nullptr;
         CTools::ColorMessList().clear();
         TheLabelStyle() = FreshLabelStyle(nullptr);
         AnimationManager::lodDistance = 15.0f;
@@ -60,19 +59,27 @@ struct CToolsReset {
 
 namespace {
 const bool g_reset = StaticReset::Register("CTools", [] { CToolsReset::Run(); });
+
+// The controller once found, for the World's lifetime.
+struct ControllerCache {
+    Ref<CTools> controller;
+};
+Ref<CTools>& CachedController() { return WorldField<&ControllerCache::controller>::get(); }
 }  // namespace
 
 CTools* CTools::instance() {
     (void)g_reset;
-    if (cached_) return cached_.get();
-    cached_ = FindObjectOfType<CTools>();
-    if (!cached_) Debug::LogError("Ctools script not added to scene!");
-    return cached_.get();
+    Ref<CTools>& cached = CachedController();
+    if (cached) return cached.get();
+    cached = FindObjectOfType<CTools>();
+    if (!cached) Debug::LogError("Ctools script not added to scene!");
+    return cached.get();
 }
 
 CTools* CTools::Find() {
-    if (!cached_) cached_ = FindObjectOfType<CTools>();
-    return cached_.get();
+    Ref<CTools>& cached = CachedController();
+    if (!cached) cached = FindObjectOfType<CTools>();
+    return cached.get();
 }
 
 // ---------------------------------------------------------------- session

@@ -235,11 +235,6 @@ public:
 
 private:
     static Routine SlideCutSceneBars(bool show);
-    static inline Ref<GameObject> _canvas;
-    static inline Ref<Camera> currentMainCamera;
-    static inline std::shared_ptr<Texture2D> backgroundTex;
-    static inline Color _currentColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
-    friend struct CToolsShellReset;
 
 public:
     // --- the pause menu, its settings, the music and effects channels (CToolsAudio.cpp)
@@ -308,7 +303,6 @@ private:
     static void ResetSession(const CTools* controller);
     Routine SettleIn();
 
-    static inline Ref<CTools> cached_;
     friend struct CToolsReset;
 };
 
