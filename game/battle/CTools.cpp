@@ -22,6 +22,7 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/core/GameServices.h"
 #include "game/core/HostBridge.h"
+#include "game/localization/AnimalNames.h"
 #include "game/localization/Language.h"
 #include "game/persistence/GameModeManager.h"
 
@@ -361,12 +362,7 @@ int CTools::GetMass(const AnimalBody* animalBody, const AnimalHead* animalHead) 
 
 int CTools::Getrarity(int index1, int index2) { return Catalogue::Rarity(index1, index2); }
 
-std::string CTools::GetNewName(animalName name1, animalName name2) {
-    if (name1 == name2) return Language::GetAnimalName(name1);
-    const LanguageType language = Language::currentlanguage();
-    const bool ideographic = language == LanguageType::chinese || language == LanguageType::japanese;
-    return ComposeAnimalName(Language::GetAnimalName(name1), Language::GetAnimalName(name2), ideographic);
-}
+std::string CTools::GetNewName(animalName name1, animalName name2) { return CompositeAnimalName(name1, name2); }
 
 bool CTools::CharIsVowel(char32_t c) { return bw::CharIsVowel(c); }
 
