@@ -7,6 +7,8 @@
 #include "game/battle/CTools.h"
 #include "game/battle/ModeControllerFactory.h"
 #include "game/battle/RumbleOutput.h"
+#include "game/battle/SpeciesTemplates.h"
+#include "game/catalogue/SpeciesStatistics.h"
 #include "game/control/GamepadRumble.h"
 #include "game/control/GameplayCamera.h"
 #include "game/core/HostBridge.h"
@@ -54,6 +56,17 @@ public:
     void LoadingFinish() override { CTools::LoadingFinish(); }
 };
 
+// The records that keep animals as species numbers read the statistics off the battle's templates.
+class TemplateStatistics final : public SpeciesStatistics {
+public:
+    int32_t PartLife(int32_t bodyID, int32_t headID) override {
+        return SpeciesTemplates::PartLife(SpeciesTemplates::Body(bodyID), SpeciesTemplates::Head(headID));
+    }
+    int32_t Mass(int32_t bodyID, int32_t headID) override {
+        return SpeciesTemplates::Mass(SpeciesTemplates::Body(bodyID), SpeciesTemplates::Head(headID));
+    }
+};
+
 }  // namespace
 
 void ProvideGameServices(World& world) {
@@ -64,6 +77,7 @@ void ProvideGameServices(World& world) {
     // The desktop has no host behind the bridge; the phone build or `--simulate-host` replaces it.
     world.Provide<PhoneHost, NoHost>();
     world.Provide<HostBridge, PublisherHostBridge>();
+    world.Provide<SpeciesStatistics, TemplateStatistics>();
 }
 
 }  // namespace bw

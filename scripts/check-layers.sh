@@ -12,16 +12,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 engine_order=(math serialization core animation physics audio render platform input ui gui)
 game_order=(catalogue core localization persistence battle deployment modes control shell headquarters publisher)
 
-# Includes that still go up the game's order, each "file -> header". They are the species
-# statistics that the saved records read from the battle's templates; the list may only shrink.
-game_known=(
-  "game/persistence/AnimalInfoData.cpp -> game/battle/AnimalBody.h"
-  "game/persistence/AnimalInfoData.cpp -> game/battle/AnimalHead.h"
-  "game/persistence/DeployedAnimalInfo.cpp -> game/battle/AnimalBody.h"
-  "game/persistence/DeployedAnimalInfo.cpp -> game/battle/CTools.h"
-  "game/persistence/SandboxLevelData.cpp -> game/battle/CTools.h"
-  "game/persistence/SavedSettings.cpp -> game/battle/CTools.h"
-)
+# Includes that still go up the game's order, each "file -> header"; the list may only shrink.
+game_known=()
 
 status=0
 report() {

@@ -17,10 +17,12 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
 #include "game/battle/AnimationManager.h"
+#include "game/battle/SpeciesTemplates.h"
 #include "game/catalogue/AnimalNaming.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/core/GameServices.h"
 #include "game/core/HostBridge.h"
+#include "game/localization/AnimalNames.h"
 #include "game/localization/Language.h"
 #include "game/persistence/GameModeManager.h"
 
@@ -49,20 +51,7 @@ constexpr float kPurgeInterval = 0.5f;
 
 struct CToolsReset {
     static void Run() {
-        CTools::cached_ = nullptr;
-        CTools::aliveAnimals.clear();
-        CTools::deployedAnimals.clear();
-        CTools::pressedEndGameButton = false;
-        CTools::alreadyExists = false;
-        CTools::fixedScale = 0.02f;
-        CTools::savedGraphicSetting = -1;
-        CTools::fightStarted = false;
-        CTools::isPaused = false;
-        CTools::animationsON = true;
         CTools::ColorMessList().clear();
-        CTools::messScrollOffset = 20.0f;
-        CTools::nextPurgeTime = 0.0f;
-        CTools::messBottomReserve = 0.0f;
         TheLabelStyle() = FreshLabelStyle(nullptr);
         AnimationManager::lodDistance = 15.0f;
         AnimationManager::useLoddedAnimations = true;
@@ -71,19 +60,27 @@ struct CToolsReset {
 
 namespace {
 const bool g_reset = StaticReset::Register("CTools", [] { CToolsReset::Run(); });
+
+// The controller once found, for the World's lifetime.
+struct ControllerCache {
+    Ref<CTools> controller;
+};
+Ref<CTools>& CachedController() { return WorldField<&ControllerCache::controller>::get(); }
 }  // namespace
 
 CTools* CTools::instance() {
     (void)g_reset;
-    if (cached_) return cached_.get();
-    cached_ = FindObjectOfType<CTools>();
-    if (!cached_) Debug::LogError("Ctools script not added to scene!");
-    return cached_.get();
+    Ref<CTools>& cached = CachedController();
+    if (cached) return cached.get();
+    cached = FindObjectOfType<CTools>();
+    if (!cached) Debug::LogError("Ctools script not added to scene!");
+    return cached.get();
 }
 
 CTools* CTools::Find() {
-    if (!cached_) cached_ = FindObjectOfType<CTools>();
-    return cached_.get();
+    Ref<CTools>& cached = CachedController();
+    if (!cached) cached = FindObjectOfType<CTools>();
+    return cached.get();
 }
 
 // ---------------------------------------------------------------- session
@@ -316,18 +313,10 @@ void CTools::SetTime() {
 
 // ---------------------------------------------------------------- catalogue
 
-const AnimalStruct& CTools::GetAnimalStructByIndex(int index) {
-    static const AnimalStruct empty;
-    const auto& rows = Catalogue::animals();
-    if (index < 0 || index >= static_cast<int>(rows.size())) {
-        Debug::LogErrorf("No species {} in the catalogue", index);
-        return empty;
-    }
-    return rows[static_cast<size_t>(index)];
-}
+const AnimalStruct& CTools::GetAnimalStructByIndex(int index) { return Catalogue::Row(index); }
 
-AnimalBody* CTools::GetAnimalBody(int index) { return GetAnimalStructByIndex(index).body.get(); }
-AnimalHead* CTools::GetAnimalHead(int index) { return GetAnimalStructByIndex(index).head.get(); }
+AnimalBody* CTools::GetAnimalBody(int index) { return SpeciesTemplates::Body(index); }
+AnimalHead* CTools::GetAnimalHead(int index) { return SpeciesTemplates::Head(index); }
 
 std::shared_ptr<const Sprite> CTools::GetMaterialTypeSprite(MaterialType materialType) {
     const CTools* tools = instance();
@@ -364,54 +353,20 @@ GameObject* CTools::GetSpawnEffectByMaterialType(MaterialType materialType) {
 // ---------------------------------------------------------------- statistics
 
 int CTools::GetPartLife(const AnimalBody* animalBody, const AnimalHead* animalHead) {
-    if (!animalBody) return 0;
-    if (!animalHead) return animalBody->partlife;
-    const int sum = animalBody->partlife + animalHead->partlife;
-    return animalHead->Equal(animalBody) ? sum / 2 : sum;
+    return SpeciesTemplates::PartLife(animalBody, animalHead);
 }
 
 int CTools::GetMass(const AnimalBody* animalBody, const AnimalHead* animalHead) {
-    if (!animalBody) return 0;
-    if (!animalHead) return animalBody->mass;
-    const AnimalBody* headSpecies = GetAnimalBody(static_cast<int>(animalHead->animal));
-    const int headSpeciesMass = headSpecies ? headSpecies->mass : animalBody->mass;
-    // Each share is a single-precision product truncated on its own, so a pure animal can weigh 1 kg less.
-    return static_cast<int>(static_cast<float>(animalBody->mass) * 0.65f) +
-           static_cast<int>(static_cast<float>(headSpeciesMass) * 0.35f);
+    return SpeciesTemplates::Mass(animalBody, animalHead);
 }
 
-int CTools::Getrarity(int index1, int index2) {
-    const int r1 = GetAnimalStructByIndex(index1).rarity;
-    if (index1 == index2) return r1;
-    return std::min(r1 + GetAnimalStructByIndex(index2).rarity + 1, 8);
-}
+int CTools::Getrarity(int index1, int index2) { return Catalogue::Rarity(index1, index2); }
 
-std::string CTools::GetNewName(animalName name1, animalName name2) {
-    if (name1 == name2) return Language::GetAnimalName(name1);
-    const LanguageType language = Language::currentlanguage();
-    const bool ideographic = language == LanguageType::chinese || language == LanguageType::japanese;
-    return ComposeAnimalName(Language::GetAnimalName(name1), Language::GetAnimalName(name2), ideographic);
-}
+std::string CTools::GetNewName(animalName name1, animalName name2) { return CompositeAnimalName(name1, name2); }
 
 bool CTools::CharIsVowel(char32_t c) { return bw::CharIsVowel(c); }
 
-AnimalBody* CTools::MegerAnimal(int index1, int index2) {
-    const AnimalBody* bodyTemplate = GetAnimalBody(index1);
-    const AnimalHead* headTemplate = GetAnimalHead(index2);
-    if (!bodyTemplate || !headTemplate) {
-        Debug::LogErrorf("Species {} and {} cannot be put together: a template is missing", index1, index2);
-        return nullptr;
-    }
-    AnimalBody* body = Instantiate(bodyTemplate);
-    AnimalHead* head = Instantiate(headTemplate);
-    if (!body || !head) {
-        if (body) Object::Destroy(body->gameObject());
-        if (head) Object::Destroy(head->gameObject());
-        return nullptr;
-    }
-    body->Meger(head);
-    return body;
-}
+AnimalBody* CTools::MegerAnimal(int index1, int index2) { return SpeciesTemplates::Merge(index1, index2); }
 
 // ---------------------------------------------------------------- message feed
 

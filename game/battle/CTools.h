@@ -9,12 +9,15 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "game/battle/RumbleOutput.h"
+#include "game/battle/SessionState.h"
 #include "game/catalogue/AnimalStruct.h"
 #include "game/catalogue/ColorMess.h"
 #include "game/catalogue/MaterialType.h"
 #include "game/catalogue/MessageFeed.h"
 #include "game/catalogue/animalName.h"
 #include "game/catalogue/factionType.h"
+#include "game/core/SessionRandom.h"
+#include "game/core/WorldField.h"
 #include "game/localization/LanguageType.h"
 #include "game/persistence/DeployedAnimalInfo.h"
 
@@ -70,16 +73,18 @@ public:
     // Unscaled end of the current slow motion.
     float ttime = 0.0f;
 
-    // --- the session, class-wide
-    static inline std::vector<Ref<AnimalBody>> aliveAnimals;  // every unit that exists, dead ones too
-    static inline bool fightStarted = false;
-    static inline bool isPaused = false;
-    static inline bool animationsON = true;  // the settings menu's animation switch
+    // --- the session, class-wide (each name stands for a field of the World's records in SessionState.h)
+    // Every unit that exists, dead ones too.
+    static inline WorldList<&BattleUnitsState::aliveAnimals> aliveAnimals;
+    static inline WorldField<&BattleSessionState::fightStarted> fightStarted;
+    static inline WorldField<&BattleSessionState::isPaused> isPaused;
+    // The settings menu's animation switch.
+    static inline WorldField<&BattleSessionState::animationsON> animationsON;
     // --- the red flash when the player's own unit is hit
     using FrequencyType = RumbleOutput::FrequencyType;
     // The gamepad rumble, through the player-control layer.
     static void Rumble(FrequencyType frequencyType, float seconds);
-    static inline float damageEffectEndTime = 0.0f;
+    static inline WorldField<&BattleSessionState::damageEffectEndTime> damageEffectEndTime;
     // Flashes the canvas picture "damage" for a second (a further hit restarts the fade) and rumbles.
     static void Damage();
     static bool inDamageEffect();
@@ -91,11 +96,15 @@ public:
     static int GetTotalAliveAnimalLife(factionType faction);
 
     // --- the session's lifecycle and results
-    static inline std::vector<DeployedAnimalInfo> deployedAnimals;  // the player units placed this battle
-    static inline bool pressedEndGameButton = false;
-    static inline bool alreadyExists = false;  // the first controller has settled in
-    static inline float fixedScale = 0.02f;    // the physics step when the first controller was made
-    static inline int savedGraphicSetting = -1;  // the quality chosen this run; below 0 picks by device
+    // The player units placed this battle.
+    static inline WorldList<&BattleUnitsState::deployedAnimals> deployedAnimals;
+    static inline WorldField<&BattleSessionState::pressedEndGameButton> pressedEndGameButton;
+    // The first controller has settled in.
+    static inline WorldField<&BattleSessionState::alreadyExists> alreadyExists;
+    // The physics step when the first controller was made.
+    static inline WorldField<&BattleSessionState::fixedScale> fixedScale;
+    // The quality chosen this run; below 0 picks by device.
+    static inline WorldField<&BattleSessionState::savedGraphicSetting> savedGraphicSetting;
     // The host application's advert moments and methods (e.g. "ShowADOnFinish", "ADShowTable").
     static void FireAdvertTrigger(std::string_view trigger);
     static void CallHostMethod(std::string_view method);
@@ -142,10 +151,10 @@ public:
 
     // --- the message feed, oldest first (kept by MessageFeed)
     static std::vector<ColorMess>& ColorMessList() { return MessageFeed::messages(); }
-    static inline float messScrollOffset = 20.0f;
-    static inline float nextPurgeTime = 0.0f;
+    static inline WorldField<&BattleSessionState::messScrollOffset> messScrollOffset;
+    static inline WorldField<&BattleSessionState::nextPurgeTime> nextPurgeTime;
     // Pixels a line along the bottom of the screen (the battle's key hint) keeps free under the feed.
-    static inline float messBottomReserve = 0.0f;
+    static inline WorldField<&BattleSessionState::messBottomReserve> messBottomReserve;
     // An absent message is ignored.
     static void AddMessColor(std::optional<std::string> _mess, Color color) {
         MessageFeed::Add(std::move(_mess), color);
@@ -168,19 +177,14 @@ public:
     Ref<GameObject> removeEffect;   // the puff where a fallen unit is taken away
     // The headquarters' CloseAllMenus, when its menus are loaded.
     static void CloseAllMenus();
-    // The controller's own generator behind a lock; seeded from the world's random source on first
-    // use after a reset, so a run with a given seed replays.
-    class LockedGenerator {
-    public:
-        LockedGenerator() : state_(0), seeded_(false) {}
+    // The session's generator (SessionRandom, one per World, seeded from the world's random source on
+    // first use after a reset, so a run with a given seed replays).
+    struct LockedGenerator {
         // A whole number from minInclusive up to but not including maxExclusive.
-        int Range(int minInclusive, int maxExclusive);
-        void Reset();
-
-    private:
-        std::mutex lock_;
-        uint64_t state_;
-        bool seeded_;
+        int Range(int minInclusive, int maxExclusive) {
+            return SessionRandom::Current().Range(minInclusive, maxExclusive);
+        }
+        void Reset() { SessionRandom::Current().Reset(); }
     };
     static inline LockedGenerator RNG;
     // How many values an enumeration declares (0 to count - 1); given where each enumeration is used
@@ -194,10 +198,14 @@ public:
     }
 
     // --- scene flow: loading, fades, the cut-scene bars, the overlay root and camera queries
-    static inline bool loadingState = false;  // a loading (or a save shown as one) is under way
-    static inline bool isLoading = false;     // the same, as the menus and input read it
-    static inline bool isFading = false;      // a screen fade is running
-    static inline bool isOnMenu = true;       // the last level loaded was the headquarters
+    // A loading (or a save shown as one) is under way.
+    static inline WorldField<&SceneFlowState::loadingState> loadingState;
+    // The same, as the menus and input read it.
+    static inline WorldField<&SceneFlowState::isLoading> isLoading;
+    // A screen fade is running.
+    static inline WorldField<&SceneFlowState::isFading> isFading;
+    // The last level loaded was the headquarters.
+    static inline WorldField<&SceneFlowState::isOnMenu> isOnMenu;
     // The overlay root "Canvas", or null with "Cannot find Canvas!" logged.
     static GameObject* canvas();
     // The scene's main camera, cached until it goes.
@@ -227,11 +235,6 @@ public:
 
 private:
     static Routine SlideCutSceneBars(bool show);
-    static inline Ref<GameObject> _canvas;
-    static inline Ref<Camera> currentMainCamera;
-    static inline std::shared_ptr<Texture2D> backgroundTex;
-    static inline Color _currentColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
-    friend struct CToolsShellReset;
 
 public:
     // --- the pause menu, its settings, the music and effects channels (CToolsAudio.cpp)
@@ -244,11 +247,16 @@ public:
     std::shared_ptr<AudioClip> click_forward;
     std::shared_ptr<AudioClip> click_backward;
     std::shared_ptr<AudioClip> skip_cutscene;  // a cut-scene cut short; optional
-    static inline bool guiState = true;         // the settings menu's overlay switch
-    static inline float musicLimiter = 0.7f;    // music slider to music channel
-    static inline float musicvolume = 1.0f;     // fade factor of the current track
-    static inline bool musicFading = false;     // a fade-out is running
-    static inline int currentTime = 0;          // game seconds of the last save made by closing the menu
+    // The settings menu's overlay switch.
+    static inline WorldField<&SessionAudioState::guiState> guiState;
+    // Music slider to music channel.
+    static inline WorldField<&SessionAudioState::musicLimiter> musicLimiter;
+    // Fade factor of the current track.
+    static inline WorldField<&SessionAudioState::musicvolume> musicvolume;
+    // A fade-out is running.
+    static inline WorldField<&SessionAudioState::musicFading> musicFading;
+    // Game seconds of the last save made by closing the menu.
+    static inline WorldField<&SessionAudioState::currentTime> currentTime;
     // Bound to the pause and resume controls.
     void setPauseLCL(bool pause);
     // Opens or closes "PausePanel"; an open request during a loading closes it instead.
@@ -295,7 +303,6 @@ private:
     static void ResetSession(const CTools* controller);
     Routine SettleIn();
 
-    static inline Ref<CTools> cached_;
     friend struct CToolsReset;
 };
 

@@ -10,7 +10,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
@@ -35,20 +34,16 @@ constexpr float kMusicStartFactor = 0.7f;  // the music channel starts at musicL
 constexpr float kUnsavedMusicVolume = 0.8f;
 constexpr float kSaveInterval = 5.0f;  // closing the menu again within this many game seconds does not save
 
-Ref<AudioSource> g_musicChannel;
-Ref<AudioSource> g_effectsChannel;
-int g_fadeGeneration = 0;  // a newer fade or track ends the older fade
-
-const bool g_reset = StaticReset::Register("CToolsAudio", [] {
-    CTools::guiState = true;
-    CTools::musicLimiter = 0.7f;
-    CTools::musicvolume = 1.0f;
-    CTools::musicFading = false;
-    CTools::currentTime = 0;
-    g_musicChannel = nullptr;
-    g_effectsChannel = nullptr;
-    g_fadeGeneration = 0;
-});
+// The two channels, made on the controller's object on first use, and the fade count: a newer fade or
+// track ends the older fade. They belong to the World.
+struct AudioChannels {
+    Ref<AudioSource> music;
+    Ref<AudioSource> effects;
+    int fadeGeneration = 0;
+};
+Ref<AudioSource>& MusicChannel() { return WorldField<&AudioChannels::music>::get(); }
+Ref<AudioSource>& EffectsChannel() { return WorldField<&AudioChannels::effects>::get(); }
+int& FadeGeneration() { return WorldField<&AudioChannels::fadeGeneration>::get(); }
 
 template <class T>
 T* PanelPart(GameObject* panel, std::string_view path) {
@@ -78,7 +73,6 @@ void SetHeadquartersMenu(bool enabled) {
 }
 
 AudioSource* MakeChannel(Ref<AudioSource>& channel, bool loop, float volume) {
-    (void)g_reset;
     if (channel) return channel.get();
     CTools* tools = CTools::instance();
     if (!tools) return nullptr;
@@ -192,10 +186,10 @@ void CTools::SetCurrentLanguage() {
 
 // ---------------------------------------------------------------- channels
 
-AudioSource* CTools::audioSource() { return MakeChannel(g_musicChannel, true, musicLimiter * kMusicStartFactor); }
+AudioSource* CTools::audioSource() { return MakeChannel(MusicChannel(), true, musicLimiter * kMusicStartFactor); }
 
 AudioSource* CTools::effectsSource() {
-    AudioSource* channel = MakeChannel(g_effectsChannel, false, kEffectsVolume);
+    AudioSource* channel = MakeChannel(EffectsChannel(), false, kEffectsVolume);
     // Menu clicks go on while the listener is paused.
     if (channel) channel->SetIgnoreListenerPause(true);
     return channel;
@@ -243,7 +237,7 @@ void CTools::PlayMusicRandom() {
 
 void CTools::PlauMusicByClip(std::shared_ptr<AudioClip> clip) {
     musicFading = false;
-    ++g_fadeGeneration;
+    ++FadeGeneration();
     AudioSource* channel = audioSource();
     if (!channel) return;
     channel->Stop();
@@ -262,8 +256,8 @@ void CTools::SetMusicVolum(float duration) { StartCoroutine(FadeOutMusic(duratio
 
 Routine CTools::FadeOutMusic(float duration) {
     musicFading = true;
-    const int generation = ++g_fadeGeneration;
-    auto current = [generation] { return musicFading && generation == g_fadeGeneration; };
+    const int generation = ++FadeGeneration();
+    auto current = [generation] { return musicFading && generation == FadeGeneration(); };
     const float start = musicvolume;
     float elapsed = 0.0f;
     while (elapsed < duration && current()) {

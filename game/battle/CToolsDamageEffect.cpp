@@ -2,7 +2,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -11,8 +10,6 @@
 namespace bw {
 
 namespace {
-
-const bool g_damageReset = StaticReset::Register("CToolsDamageEffect", [] { CTools::damageEffectEndTime = 0.0f; });
 
 Image* DamagePicture() {
     GameObject* canvas = GameObject::Find("Canvas");
@@ -41,7 +38,6 @@ Routine Flash(Ref<Image> picture) {
 }  // namespace
 
 bool CTools::inDamageEffect() {
-    (void)g_damageReset;
     return Time::time() < damageEffectEndTime;
 }
 

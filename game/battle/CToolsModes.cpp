@@ -1,48 +1,13 @@
-// The session controller's generator for random enumeration values (random missions draw maps,
-// formations and sides with it).
-#include "engine/core/Random.h"
-#include "engine/core/StaticReset.h"
+// The session controller's reach into the headquarters' menus. (The generator for random enumeration
+// values is the World's SessionRandom, game/core.)
 #include "game/battle/CTools.h"
 #include "game/core/GameServices.h"
 #include "game/core/HeadquartersLink.h"
 
 namespace bw {
 
-namespace {
-const bool g_reset = StaticReset::Register("CTools.RNG", [] { CTools::RNG.Reset(); });
-
-// splitmix64: small, fast and the same on every platform, so a seed replays everywhere.
-uint64_t NextState(uint64_t& state) {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-}  // namespace
-
-int CTools::LockedGenerator::Range(int minInclusive, int maxExclusive) {
-    (void)g_reset;
-    const std::lock_guard<std::mutex> guard(lock_);
-    if (!seeded_) {
-        // Drawn from the world's seeded source, so `--seed` replays the same values.
-        state_ = (static_cast<uint64_t>(Random::NextUInt()) << 32) | Random::NextUInt();
-        seeded_ = true;
-    }
-    if (maxExclusive <= minInclusive) return minInclusive;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // The high 32 bits scaled onto the span: no modulo bias worth speaking of for small spans.
-    const uint64_t scaled = ((NextState(state_) >> 32) * span) >> 32;
-    return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(scaled));
-}
-
 void CTools::CloseAllMenus() {
     if (HeadquartersLink* headquarters = SceneService<HeadquartersLink>()) headquarters->CloseAllMenus();
-}
-
-void CTools::LockedGenerator::Reset() {
-    const std::lock_guard<std::mutex> guard(lock_);
-    seeded_ = false;
-    state_ = 0;
 }
 
 }  // namespace bw

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/render/Camera.h"
@@ -21,22 +21,17 @@
 
 namespace bw {
 
-struct CToolsShellReset {
-    static void Run() {
-        CTools::loadingState = false;
-        CTools::isLoading = false;
-        CTools::isFading = false;
-        CTools::isOnMenu = true;
-        CTools::_canvas = nullptr;
-        CTools::currentMainCamera = nullptr;
-        CTools::backgroundTex = nullptr;
-        CTools::_currentColor = Color::clear;
-    }
-};
-
 namespace {
 
-const bool g_shellReset = StaticReset::Register("CToolsShell", [] { CToolsShellReset::Run(); });
+// What the scene flow finds once and keeps for the World: the overlay root, the main camera, and the
+// texture of the overlay's solid boxes with its colour.
+struct SceneFlowCache {
+    Ref<GameObject> canvas;
+    Ref<Camera> mainCamera;
+    std::shared_ptr<Texture2D> backgroundTex;
+    Color currentColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+};
+SceneFlowCache& Cache() { return World::Current().State<SceneFlowCache>(); }
 
 constexpr float kFadeStepTime = 0.02f;
 constexpr int kFadeSteps = 5;
@@ -84,16 +79,17 @@ void MoveBarY(const Ref<RectTransform>& bar, float dy) {
 // ---------------------------------------------------------------- lookups
 
 GameObject* CTools::canvas() {
-    (void)g_shellReset;
-    if (_canvas) return _canvas.get();
-    _canvas = GameObject::Find("Canvas");
-    if (!_canvas) Debug::LogError("Cannot find Canvas!");
-    return _canvas.get();
+    Ref<GameObject>& found = Cache().canvas;
+    if (found) return found.get();
+    found = GameObject::Find("Canvas");
+    if (!found) Debug::LogError("Cannot find Canvas!");
+    return found.get();
 }
 
 Camera* CTools::mainCamera() {
-    if (!currentMainCamera) currentMainCamera = Camera::main();
-    return currentMainCamera.get();
+    Ref<Camera>& found = Cache().mainCamera;
+    if (!found) found = Camera::main();
+    return found.get();
 }
 
 bool CTools::IsInFrontOfCamera(Vector3 point) {
@@ -105,16 +101,17 @@ void CTools::SetPostProcessFocusDistance(float) {}
 
 void CTools::SetBackgroundColor(const Rect& rect, Color color) {
     static GUIStyle boxStyle;
-    if (!backgroundTex) {
+    SceneFlowCache& cache = Cache();
+    if (!cache.backgroundTex) {
         // Starts as the colour last written, so a first request for that colour draws it too.
-        backgroundTex = Texture2D::Solid(_currentColor);
+        cache.backgroundTex = Texture2D::Solid(cache.currentColor);
         boxStyle = GUI::skin().box;
-        boxStyle.normal.background = backgroundTex;
+        boxStyle.normal.background = cache.backgroundTex;
     }
-    if (color != _currentColor) {
-        _currentColor = color;
-        backgroundTex->SetPixel(0, 0, color);
-        backgroundTex->Apply();
+    if (color != cache.currentColor) {
+        cache.currentColor = color;
+        cache.backgroundTex->SetPixel(0, 0, color);
+        cache.backgroundTex->Apply();
     }
     GUI::Box(rect, "", boxStyle);
 }

@@ -4,6 +4,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -28,6 +30,22 @@ const std::vector<AnimalStruct>& Catalogue::animals() {
     if (TheBuilder()) cache->rows = TheBuilder()();
     else Debug::LogError("No species catalogue has been registered");
     return cache->rows;
+}
+
+const AnimalStruct& Catalogue::Row(int index) {
+    static const AnimalStruct empty;
+    const auto& rows = animals();
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
+        Debug::LogErrorf("No species {} in the catalogue", index);
+        return empty;
+    }
+    return rows[static_cast<size_t>(index)];
+}
+
+int Catalogue::Rarity(int index1, int index2) {
+    const int r1 = Row(index1).rarity;
+    if (index1 == index2) return r1;
+    return std::min(r1 + Row(index2).rarity + 1, 8);
 }
 
 }  // namespace bw

@@ -29,7 +29,8 @@ public:
     bool GetIsMixAnimal() const { return _animal.bodyID != _animal.headID; }
 
     // The position in PersistenData::myAnimals of the animal made of these two parts; 0 when either
-    // part's species is not in the catalogue or the animal is not owned (as for a match at 0).
+    // part's species is not in the catalogue or the animal is not owned (as for a match at 0). Defined
+    // with the units (game/battle/UnitRecords.cpp), since it reads the parts' species.
     static int32_t IndexOfOwned(const AnimalBody* body, const AnimalHead* head);
 
     friend bool operator==(const AnimalInfoData&, const AnimalInfoData&) = default;

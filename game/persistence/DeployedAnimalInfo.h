@@ -1,5 +1,6 @@
 // A player unit placed on the battlefield or the garage floor: the unit, the animal it was made
-// from, and its home position in the placement anchor's frame. Plain data; never saved.
+// from, and its home position in the placement anchor's frame. Plain data; never saved. What reads
+// the unit or the templates is defined with the units (game/battle/UnitRecords.cpp).
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,6 +1,7 @@
 #include "game/persistence/SandboxLevelData.h"
 
-#include "game/battle/CTools.h"
+#include "game/catalogue/SpeciesStatistics.h"
+#include "game/core/GameServices.h"
 #include "game/localization/Language.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
@@ -41,11 +42,11 @@ std::string SandboxLevelData::DateText(const LocalDate& day) {
 }
 
 int32_t SandboxLevelData::GetRewardSP() const {
+    SpeciesStatistics* species = GameService<SpeciesStatistics>();
+    if (!species) return 0;
     int64_t life = 0;
     for (const Ondata& wave : ondate) {
-        for (const Animal& animal : wave.enemyAnimals) {
-            life += CTools::GetPartLife(CTools::GetAnimalBody(animal.bodyID), CTools::GetAnimalHead(animal.headID));
-        }
+        for (const Animal& animal : wave.enemyAnimals) life += species->PartLife(animal.bodyID, animal.headID);
     }
     return static_cast<int32_t>(std::clamp<int64_t>(life / 350, INT32_MIN, INT32_MAX));
 }

@@ -1,7 +1,8 @@
 #include "game/persistence/SavedSettings.h"
 
 #include "engine/core/Debug.h"
-#include "game/battle/CTools.h"
+#include "game/catalogue/SpeciesStatistics.h"
+#include "game/core/GameServices.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SaveFormat.h"
 
@@ -10,11 +11,13 @@
 namespace bw {
 
 namespace {
-template <class Stat>
-int32_t SumOverArmy(const std::vector<DeployedUnit>& army, Stat stat) {
+using Statistic = int32_t (SpeciesStatistics::*)(int32_t bodyID, int32_t headID);
+
+int32_t SumOverArmy(const std::vector<DeployedUnit>& army, Statistic stat) {
+    SpeciesStatistics* species = GameService<SpeciesStatistics>();
+    if (!species) return 0;
     int64_t total = 0;
-    for (const DeployedUnit& unit : army)
-        total += stat(CTools::GetAnimalBody(unit.body()), CTools::GetAnimalHead(unit.head()));
+    for (const DeployedUnit& unit : army) total += (species->*stat)(unit.body(), unit.head());
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 }  // namespace
@@ -69,14 +72,16 @@ bool SavedSettings::DropUnownedUnits() {
 }
 
 int32_t SavedSettings::GetAllWeight(std::span<const DeployedAnimalInfo> placed) {
+    SpeciesStatistics* species = GameService<SpeciesStatistics>();
+    if (!species) return 0;
     int64_t total = 0;
-    for (const DeployedAnimalInfo& info : placed) total += CTools::GetMass(info.GetAnimalBody(), info.GetAnimalHead());
+    for (const DeployedAnimalInfo& info : placed) total += species->Mass(info._bodyID, info._headID);
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
-int32_t SavedSettings::GetTotalWeight() const { return SumOverArmy(deployedArmy, &CTools::GetMass); }
+int32_t SavedSettings::GetTotalWeight() const { return SumOverArmy(deployedArmy, &SpeciesStatistics::Mass); }
 
-int32_t SavedSettings::GetallLife() const { return SumOverArmy(deployedArmy, &CTools::GetPartLife); }
+int32_t SavedSettings::GetallLife() const { return SumOverArmy(deployedArmy, &SpeciesStatistics::PartLife); }
 
 NrbfGraph SavedSettings::ToNrbf() const {
     NrbfGraph graph;

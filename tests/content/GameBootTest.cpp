@@ -15,6 +15,7 @@
 #include "game/battle/CTools.h"
 #include "game/battle/ModeControllerFactory.h"
 #include "game/battle/RumbleOutput.h"
+#include "game/catalogue/SpeciesStatistics.h"
 #include "game/control/GameplayCamera.h"
 #include "game/core/GameServices.h"
 #include "game/core/HostBridge.h"
@@ -64,6 +65,7 @@ TEST_F(GameBootTest, EveryServiceOfTheGameIsProvided) {
     EXPECT_NE(w.Service<ModeControllerFactory>(), nullptr);
     EXPECT_NE(w.Service<LoadingIndicator>(), nullptr);
     EXPECT_NE(w.Service<HostBridge>(), nullptr);
+    EXPECT_NE(w.Service<SpeciesStatistics>(), nullptr);
 }
 
 TEST_F(GameBootTest, ABattleReachesTheCameraTheScreenFlashAndTheVictorySting) {

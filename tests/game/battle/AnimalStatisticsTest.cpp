@@ -4,6 +4,8 @@
 #include "game/battle/CTools.h"
 #include "game/catalogue/AnimalNaming.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/SpeciesStatistics.h"
+#include "game/core/GameServices.h"
 #include "game/localization/Language.h"
 #include "support/HeadlessWorld.h"
 
@@ -54,6 +56,13 @@ TEST_F(TestCatalogue, LifeIsTheMeanForPureAnimalsAndTheSumForComposites) {
     EXPECT_EQ(CTools::GetPartLife(deer, deerHead), 100);
     EXPECT_EQ(CTools::GetPartLife(deer, crowHead), 200);
     EXPECT_EQ(CTools::GetPartLife(deer, nullptr), 120);
+
+    // The records that keep animals as numbers read the same figures by species index.
+    SpeciesStatistics* species = GameService<SpeciesStatistics>();
+    ASSERT_NE(species, nullptr);
+    EXPECT_EQ(species->PartLife(0, 0), 100);
+    EXPECT_EQ(species->PartLife(0, 1), 200);
+    EXPECT_EQ(species->PartLife(35, 0), 0) << "a body outside the catalogue";
 }
 
 TEST_F(TestCatalogue, MassSharesAreTruncatedSeparately) {
@@ -72,6 +81,8 @@ TEST_F(TestCatalogue, MassSharesAreTruncatedSeparately) {
         EXPECT_EQ(CTools::GetMass(body, CTools::GetAnimalHead(static_cast<int>(c.head))), c.expected)
             << static_cast<int>(c.body) << "/" << static_cast<int>(c.head);
         EXPECT_EQ(CTools::GetMass(body, nullptr), body->mass);
+        EXPECT_EQ(GameService<SpeciesStatistics>()->Mass(static_cast<int32_t>(c.body), static_cast<int32_t>(c.head)),
+                  c.expected);
     }
 }
 
