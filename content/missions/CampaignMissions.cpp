@@ -160,7 +160,7 @@ std::vector<CampaignMission> BuildMissions() {
                         Wave(F::spear, {C(condor, pteranodon, 2)}), Wave(F::circle, {C(boar, elephant, 3)}),
                         Wave(F::row, {C(dragon, panther), C(dragon, coyote), C(crocodile, crocodile)})}));
     days.push_back(Day(25, M::ring, 0,
-                       {Wave(F::standard, {C(camel, camel, 6)}), Wave(F::rows_2, {C(pteranodon, barnOwl, 4)}),
+                       {Wave(F::standard, {C(camel, camel, 7)}), Wave(F::rows_2, {C(pteranodon, barnOwl, 4)}),
                         Wave(F::circle, {C(crocodile, shark, 3)}), Wave(F::spear, {C(giraffe, velociraptor, 3)}),
                         Wave(F::row, {C(elephant, phoenix), C(shark, shark), C(dragon, shark)})}));
     days.push_back(Day(
