@@ -36,7 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -323,6 +322,12 @@ TEST_F(ArmyEditing, AUnitTakenOutOfTheArmyGoesBackToItsRowOrToANewOneAtTheBottom
         Settle();
         EXPECT_TRUE(screen->removeBox->gameObject()->activeSelf());
         EXPECT_EQ(screen->removeBox->anchoredPosition(), Vector2(0.0f, 80.0f));
+        // The weight gauge, drawn after the box, covers neither of its answers.
+        const Rect gauge = screen->widget5->screenRect();
+        for (Button* answer : screen->removeBox->GetComponentsInChildren<Button>()) {
+            const Rect clickable = RectTransform::Of(answer->gameObject())->screenRect();
+            EXPECT_FALSE(clickable.Overlaps(gauge)) << answer->gameObject()->name();
+        }
         EXPECT_EQ(screen->removeText->text(), Language::GetRemoveFromArmyString(unit->GetAnimalName()));
         EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), screen->removeConfirm.get())
             << EventSystem::current()->currentSelectedGameObject()->name();
