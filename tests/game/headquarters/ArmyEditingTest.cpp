@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -221,6 +222,10 @@ TEST_F(ArmyEditing, AnAnimalThatWouldTakeTheArmyOverTheLimitIsRefusedAndSoIsLeav
         const bool fits = PlacedWeight() + mass <= 500;
         EXPECT_EQ(row->FitsWeightLimit(), fits);
         EXPECT_EQ(row->background->color(), fits ? Color::white : Color(0.3f, 0.0f, 0.0f, 1.0f)) << "its colour says so";
+        // The name and the count stay readable on either colour.
+        for (const Text* label : {row->nameText.get(), row->qnt.get()})
+            EXPECT_GT(std::abs(label->color().grayscale() - row->background->color().grayscale()), 0.5f)
+                << label->gameObject()->name() << (fits ? " on white" : " on the too-heavy colour");
         const size_t placed = CTools::deployedAnimals.size();
         if (AnimalScrollViewItem::lastHitted() != row) row->pressButton();
         Settle();
