@@ -491,15 +491,16 @@ void BuildArmyEditing(MenuGui& gui, Transform* root) {
     screen->back = back;
     screen->backWidget = RectTransform::Of(back->gameObject());
 
-    GameObject* box = LiveElement("removeBox", p, Placement::At(kBottom, Vector2(0.0f, -65.0f), Vector2(700.0f, 140.0f), Vector2(0.5f, 0.0f)));
+    // The weight gauge is drawn over the box's lower edge, so the answers stand clear above it.
+    GameObject* box = LiveElement("removeBox", p, Placement::At(kBottom, Vector2(0.0f, -65.0f), Vector2(700.0f, 160.0f), Vector2(0.5f, 0.0f)));
     AddPanel(box, kInk, 18);
     screen->removeText = AddLabel(LiveElement("text", box->transform(), Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -36.0f), Vector2(680.0f, 40.0f))),
                                   19, Color::white, TextAnchor::MiddleCenter, true);
-    Button* yes = MenuButton("yes", box->transform(), Placement::At(kBottom, Vector2(-90.0f, 38.0f), Vector2(150.0f, 50.0f)), "yes", kGreen, 22);
+    Button* yes = MenuButton("yes", box->transform(), Placement::At(kBottom, Vector2(-90.0f, 62.0f), Vector2(150.0f, 50.0f)), "yes", kGreen, 22);
     yes->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
         if (g) g->ConfirmRemove();
     });
-    Button* no = MenuButton("no", box->transform(), Placement::At(kBottom, Vector2(90.0f, 38.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
+    Button* no = MenuButton("no", box->transform(), Placement::At(kBottom, Vector2(90.0f, 62.0f), Vector2(150.0f, 50.0f)), "no", kRed, 22);
     no->onClick.AddListener([g = Ref<MenuGui>(&gui)] {
         if (g) g->CloseUndeployWindow();
     });

@@ -106,7 +106,13 @@ bool AnimalScrollViewItem::FitsWeightLimit() const {
 }
 
 void AnimalScrollViewItem::RefreshWeightColor() {
-    if (background) background->SetColor(FitsWeightLimit() ? Color::white : kTooHeavy);
+    const bool fits = FitsWeightLimit();
+    if (background) background->SetColor(fits ? Color::white : kTooHeavy);
+    if (nameText && !authoredInk_) authoredInk_ = nameText->color();
+    const Color ink = fits ? authoredInk_.value_or(Color::white) : Color::white;
+    if (nameText) nameText->SetColor(ink);
+    if (qnt) qnt->SetColor(ink);
+    if (Text* sign = plus ? plus->GetComponent<Text>() : nullptr) sign->SetColor(ink);
 }
 
 void AnimalScrollViewItem::IncrementCount() {

@@ -6,11 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "game/catalogue/animalName.h"
 #include "game/core/EventManager.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace bw {
 
@@ -53,7 +55,8 @@ public:
     static std::shared_ptr<const Sprite> SpeciesIcon(animalName species);
 
     void Setup(AnimalBody* body, AnimalHead* head, int32_t count, int32_t index);
-    // White while the row's animal fits the weight limit, dark red otherwise.
+    // White while the row's animal fits the weight limit, dark red otherwise; the row's dark
+    // texts turn white on the dark red so they stay readable.
     void RefreshWeightColor();
     bool FitsWeightLimit() const;
     void IncrementCount();
@@ -69,6 +72,7 @@ protected:
 
 private:
     EventListener onWeightUpdated;
+    std::optional<Color> authoredInk_;  // the texts' own colour, for when the row fits again
 };
 
 }  // namespace bw

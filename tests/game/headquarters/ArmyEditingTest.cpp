@@ -222,6 +222,10 @@ TEST_F(ArmyEditing, AnAnimalThatWouldTakeTheArmyOverTheLimitIsRefusedAndSoIsLeav
         const bool fits = PlacedWeight() + mass <= 500;
         EXPECT_EQ(row->FitsWeightLimit(), fits);
         EXPECT_EQ(row->background->color(), fits ? Color::white : Color(0.3f, 0.0f, 0.0f, 1.0f)) << "its colour says so";
+        // The name and the count stay readable on either colour.
+        for (const Text* label : {row->nameText.get(), row->qnt.get()})
+            EXPECT_GT(std::abs(label->color().grayscale() - row->background->color().grayscale()), 0.5f)
+                << label->gameObject()->name() << (fits ? " on white" : " on the too-heavy colour");
         const size_t placed = CTools::deployedAnimals.size();
         if (AnimalScrollViewItem::lastHitted() != row) row->pressButton();
         Settle();
@@ -323,6 +327,12 @@ TEST_F(ArmyEditing, AUnitTakenOutOfTheArmyGoesBackToItsRowOrToANewOneAtTheBottom
         Settle();
         EXPECT_TRUE(screen->removeBox->gameObject()->activeSelf());
         EXPECT_EQ(screen->removeBox->anchoredPosition(), Vector2(0.0f, 80.0f));
+        // The weight gauge, drawn after the box, covers neither of its answers.
+        const Rect gauge = screen->widget5->screenRect();
+        for (Button* answer : screen->removeBox->GetComponentsInChildren<Button>()) {
+            const Rect clickable = RectTransform::Of(answer->gameObject())->screenRect();
+            EXPECT_FALSE(clickable.Overlaps(gauge)) << answer->gameObject()->name();
+        }
         EXPECT_EQ(screen->removeText->text(), Language::GetRemoveFromArmyString(unit->GetAnimalName()));
         EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), screen->removeConfirm.get())
             << EventSystem::current()->currentSelectedGameObject()->name();
