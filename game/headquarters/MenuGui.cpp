@@ -113,6 +113,7 @@ void MenuGui::Awake() {
 void MenuGui::OnDestroy() {
     World* world = World::TryCurrent();
     if (!world) return;
+    CTools::messBottomReserve = 0.0f;
     if (link_ && world->Service<HeadquartersLink>() == link_) world->Withdraw<HeadquartersLink>();
     link_ = nullptr;
     if (sandboxMenu_ && world->Service<SandboxMenu>() == sandboxMenu_) world->Withdraw<SandboxMenu>();
@@ -128,6 +129,15 @@ void MenuGui::Start() {
     // The shared overlay, where the scene has brought it in.
     if (GameObject* canvas = GameObject::Find("Canvas"))
         if (Transform* battlePanel = canvas->transform()->Find("battlePanel")) battlePanel->gameObject()->SetActive(false);
+}
+
+void MenuGui::Update() {
+    // The message feed's lines start at the bottom-left corner, where the menus' Back buttons are:
+    // they rise above the buttons while the headquarters is up.
+    if (!canvas_)
+        if (GameObject* canvas = GameObject::Find("Canvas")) canvas_ = RectTransform::Of(canvas);
+    const float scale = canvas_ ? canvas_->screenScale().y : 1.0f;
+    CTools::messBottomReserve = kFeedClearance * scale;
 }
 
 MenuScreen* MenuGui::ScreenFor(menuGUIType type) const {

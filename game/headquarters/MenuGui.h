@@ -159,6 +159,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -170,6 +171,9 @@ private:
     HeadquartersLink* link_ = nullptr;   // what this controller provides to the World
     SandboxMenu* sandboxMenu_ = nullptr; // the same, for the custom levels' entries
     bool multiplayerShownBeforeLoading_ = false;
+    // UI units above the screen's bottom kept free of the message feed: the Back buttons' top and a gap.
+    static constexpr float kFeedClearance = 85.0f;
+    Ref<RectTransform> canvas_;
 };
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -301,6 +302,24 @@ TEST_F(ArmyEditing, SellingNeedsFourOwnedCopiesPaysTheRarityAndSavesAtOnce) {
         EXPECT_EQ(PersistenData::CountOwned(animalName::crow, animalName::crow), sale.sold ? sale.ownedBefore - 1 : sale.ownedBefore);
         EXPECT_EQ(Told(Language::TooFewAnimalsMessage(), Color::white), !sale.sold);
     }
+}
+
+// The feed's lines start at the bottom-left corner, where the menu's Back button is; while the
+// headquarters is up they start above it, whatever the window's size.
+TEST_F(ArmyEditing, TheMessageFeedStartsAboveTheBackButton) {
+    OpenArmy();
+    Transform* back = screen->gameObject()->transform()->Find("back");
+    ASSERT_NE(back, nullptr);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{640, 360}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(height);
+        Screen::SetSize(width, height);
+        world.StepFrames(2);
+        const auto corners = RectTransform::Of(back->gameObject())->GetWorldCorners();
+        ASSERT_GT(corners[1].y, corners[0].y) << "screen points count up from the bottom";
+        EXPECT_GE(CTools::messBottomReserve, corners[1].y) << "the newest line starts above the button's top";
+        EXPECT_LE(CTools::messBottomReserve, corners[1].y + 0.1f * static_cast<float>(height)) << "and not far above it";
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(ArmyEditing, AUnitTakenOutOfTheArmyGoesBackToItsRowOrToANewOneAtTheBottom) {
