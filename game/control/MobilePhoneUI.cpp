@@ -1,6 +1,7 @@
 #include "game/control/MobilePhoneUI.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Button.h"
 #include "game/battle/CTools.h"
@@ -26,7 +27,7 @@ const bool g_reset = StaticReset::Register("MobilePhoneUI", [] {
 
 std::optional<Vector2> MobilePhoneUI::ActiveJoystick() {
     const MobilePhoneUI* overlay = g_active.get();
-    if (!overlay || !overlay->EtcJoystick) return std::nullopt;
+    if (!overlay || !overlay->EtcJoystick || !overlay->shown_) return std::nullopt;
     return overlay->EtcJoystick->value();
 }
 
@@ -49,6 +50,20 @@ void MobilePhoneUI::OnEnable() { g_active = this; }
 void MobilePhoneUI::OnDisable() {
     if (g_active.get() != this) return;
     g_active = nullptr;
+}
+
+void MobilePhoneUI::Update() {
+    // The stick and the two buttons steer a possessed unit: in the headquarters' menus they would only
+    // cover its buttons.
+    const bool battle = GameplayCamera::current() != nullptr;
+    if (battle != shown_) ShowControls(battle);
+}
+
+void MobilePhoneUI::ShowControls(bool shown) {
+    shown_ = shown;
+    if (EtcJoystick) EtcJoystick->gameObject()->SetActive(shown);
+    if (ChangeRoleButton) ChangeRoleButton->gameObject()->SetActive(shown);
+    if (AttackButton) AttackButton->gameObject()->SetActive(shown);
 }
 
 void MobilePhoneUI::OnAttackPressed() {

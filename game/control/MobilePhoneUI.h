@@ -39,6 +39,11 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+
+private:
+    void ShowControls(bool shown);
+    bool shown_ = true;
 };
 
 }  // namespace bw

@@ -712,6 +712,27 @@ protected:
 
 using PhoneOverlayTest = PhoneOverlay;
 
+// The stick and the buttons steer a possessed unit: they show while a battle camera exists and not in
+// the headquarters' menus, where they would cover its buttons.
+TEST_F(PhoneOverlayTest, TheStickAndTheButtonsShowOnlyWhileThereIsABattleCamera) {
+    const auto shown = [this] {
+        int count = 0;
+        for (const char* name : {"Joystick", "AttackButton", "ChangeRoleButton"})
+            count += overlay->transform()->Find(name)->gameObject()->activeSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 0) << "no battle camera yet";
+    EXPECT_FALSE(MobilePhoneUI::ActiveJoystick().has_value()) << "a hidden stick moves nothing";
+    GameplayCamera* camera = MakeCamera();
+    ASSERT_NE(camera, nullptr);
+    world.StepFrames(2, kFrame);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_TRUE(MobilePhoneUI::ActiveJoystick().has_value());
+    Object::Destroy(camera->gameObject());
+    world.StepFrames(2, kFrame);
+    EXPECT_EQ(shown(), 0) << "the battle is over";
+}
+
 TEST_F(PhoneOverlayTest, EveryThirdPressOfTheChangeButtonAsksForAnAdvertAndEachSwitchesTheUnit) {
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->activeSelf());
