@@ -6,6 +6,7 @@
 #include "game/battle/CTools.h"
 #include "game/control/ControllersManager.h"
 #include "game/control/GamepadRumble.h"
+#include "game/control/GameplayCamera.h"
 #include "game/control/MobilePhoneUI.h"
 #include "game/control/TouchJoystick.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -19,8 +20,10 @@ namespace {
 
 class InputFacade : public test::UiTest {
 protected:
-    // The phone overlay's stick held at `value`, or no overlay shown.
+    // The phone overlay's stick held at `value`, or no overlay shown. The stick steers only in a battle,
+    // so there is a battle camera.
     void JoystickAt(std::optional<Vector2> value) {
+        if (!camera_) camera_ = world.Spawn("BattleCamera")->AddComponent<GameplayCamera>();
         if (!overlay_) {
             GameObject* object = world.Spawn("MobilePhoneUI");
             overlay_ = object->AddComponent<MobilePhoneUI>();
@@ -31,6 +34,7 @@ protected:
     }
 
 private:
+    Ref<GameplayCamera> camera_;
     Ref<MobilePhoneUI> overlay_;
 };
 
