@@ -20,6 +20,7 @@
 #include "game/battle/SpeciesTemplates.h"
 #include "game/catalogue/AnimalNaming.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameServices.h"
 #include "game/core/HostBridge.h"
 #include "game/localization/AnimalNames.h"
@@ -210,6 +211,7 @@ void CTools::ResetSession(const CTools* controller) {
     feed = std::move(carried);
     aliveAnimals.clear();
     isPaused = false;
+    GameClock::Release(kPauseMenuHold);
     fightStarted = false;
     pressedEndGameButton = false;
     // A controller being created is not searchable yet; it hands over its own font.
@@ -279,6 +281,15 @@ Routine CTools::EndGame() {
 
 // ---------------------------------------------------------------- slow motion
 
+namespace {
+// Slow motion runs the game clock, which keeps the scale while something holds time still; a pause
+// flagged without a hold on the clock keeps the game still all the same.
+void RunClock(float scale) {
+    if (CTools::isPaused && !GameClock::Held()) return;
+    GameClock::Run(scale);
+}
+}  // namespace
+
 Routine CTools::SetTimeScale(float duration, float timeScale) {
     if (MultiplayerMode()) co_return;
     const float now = Time::realtimeSinceStartup();
@@ -290,17 +301,16 @@ Routine CTools::SetTimeScale(float duration, float timeScale) {
         const float current = Time::realtimeSinceStartup();
         if (ttime <= current) {
             Time::SetFixedDeltaTime(fixedScale);
-            if (!isPaused) Time::SetTimeScale(1.0f);
+            RunClock(1.0f);
             co_return;
         }
-        if (!isPaused) {
-            const float remaining = ttime - current;
-            const float scale =
-                remaining > kRampTime ? timeScale : timeScale + (1.0f - timeScale) * (kRampTime - remaining) / kRampTime;
-            Time::SetTimeScale(scale);
-            // A frozen target must not leave the physics with a step of nothing.
-            Time::SetFixedDeltaTime(std::max(fixedScale * scale, kMinPhysicsStep));
-        }
+        // While something holds time still, the clock keeps the scale for when it lets go.
+        const float remaining = ttime - current;
+        const float scale =
+            remaining > kRampTime ? timeScale : timeScale + (1.0f - timeScale) * (kRampTime - remaining) / kRampTime;
+        RunClock(scale);
+        // A frozen target must not leave the physics with a step of nothing.
+        Time::SetFixedDeltaTime(std::max(fixedScale * scale, kMinPhysicsStep));
         co_await WaitForEndOfFrame();
     }
 }
@@ -308,7 +318,7 @@ Routine CTools::SetTimeScale(float duration, float timeScale) {
 void CTools::SetTime() {
     ttime = 0.0f;
     Time::SetFixedDeltaTime(fixedScale);
-    if (!isPaused) Time::SetTimeScale(1.0f);
+    RunClock(1.0f);
 }
 
 // ---------------------------------------------------------------- catalogue

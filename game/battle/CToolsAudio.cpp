@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameServices.h"
 #include "game/core/HeadquartersLink.h"
 #include "game/localization/Language.h"
@@ -102,7 +103,7 @@ void OpenPause(GameObject* panel) {
     }
     Cursor::SetVisible(true);
     Cursor::SetLockState(CursorLockMode::None);
-    if (!GameModeManager::isMultiplayer()) Time::SetTimeScale(0.0f);
+    if (!GameModeManager::isMultiplayer()) GameClock::Hold(kPauseMenuHold);
     SetHeadquartersMenu(false);
     if (EventSystem* events = EventSystem::current()) {
         if (GameObject* resume = PanelChild(panel, "resume")) events->SetSelectedGameObject(resume);
@@ -115,8 +116,10 @@ void ClosePause(GameObject* panel, bool wasOpen) {
     else
         Debug::LogError("Error: the overlay has no \"PausePanel\"");
     CTools::PlayOneShotbackward();
-    // A slow motion that is still running takes the clock back at the end of this frame.
-    Time::SetTimeScale(1.0f);
+    // Time goes on only once no other panel holds it still, at the scale it would run at by then (a slow
+    // motion still under way goes on); a menu closed without having held time frees a clock nobody holds.
+    GameClock::Release(kPauseMenuHold);
+    if (!GameClock::Held()) GameClock::Run(GameClock::runningScale());
     SetHeadquartersMenu(true);
     // Every loading closes the menu. A panel not opened in this scene still shows its built-in
     // values, not the player's, and applying them would overwrite the volumes the player chose.

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/persistence/DeployedAnimalInfo.h"
 
+#include <string_view>
 #include <vector>
 
 namespace bw {
@@ -16,6 +17,9 @@ struct BattleUnitsState {
     std::vector<Ref<AnimalBody>> aliveAnimals;
     std::vector<DeployedAnimalInfo> deployedAnimals;
 };
+
+// The name the pause menu holds the game clock under.
+inline constexpr std::string_view kPauseMenuHold = "pause menu";
 
 // The battle under way and the controller's own settling in.
 struct BattleSessionState {

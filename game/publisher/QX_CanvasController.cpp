@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameClock.h"
 #include "game/publisher/QXADManager.h"
 #include "game/publisher/SoleInstance.h"
 
@@ -26,7 +27,10 @@ void QX_CanvasController::Awake() {
     SceneManager::DontDestroyOnLoad(gameObject());
 }
 
-void QX_CanvasController::OnDestroy() { ReleaseSole(this); }
+void QX_CanvasController::OnDestroy() {
+    GameClock::Release(kObjectName);
+    ReleaseSole(this);
+}
 
 void QX_CanvasController::Start() {
     Ref<QX_CanvasController> self = this;
@@ -79,10 +83,10 @@ Routine QX_CanvasController::Load() {
     // A quick load still shows the bar for the least loading time, with the new scene held still.
     const float left = MINI_LOADING_TIME - (Time::realtimeSinceStartup() - started);
     if (left > 0.0f) {
-        Time::SetTimeScale(0.0f);
+        GameClock::Hold(kObjectName);
         co_await WaitForSecondsRealtime(left);
     }
-    Time::SetTimeScale(1.0f);
+    GameClock::Release(kObjectName);
     CloseAll();
     ShowPausePanel("进入游戏");
 }

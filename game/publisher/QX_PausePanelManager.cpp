@@ -5,11 +5,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameClock.h"
 #include "game/publisher/HostCallbacks.h"
 #include "game/publisher/QXADManager.h"
 #include "game/publisher/SoleInstance.h"
@@ -33,9 +33,11 @@ Pending& PendingCallback() { return World::Current().State<Pending>(); }
 
 // ---------------------------------------------------------------- the pause panel
 
+// The game clock remembers the scale to come back to, so that the game's own pause menu opened or closed
+// meanwhile neither lets time run under the panel nor leaves it stopped after both are gone.
 void QX_PausePanelController::OnEnable() {
-    PauseTimeScale = Time::timeScale();
-    Time::SetTimeScale(0.0f);
+    PauseTimeScale = GameClock::runningScale();
+    GameClock::Hold(PanelName);
     if (button) button->SetInteractable(false);
     StartCoroutine(EnableButtonLater());
 }
@@ -45,7 +47,7 @@ Routine QX_PausePanelController::EnableButtonLater() {
     if (button) button->SetInteractable(true);
 }
 
-void QX_PausePanelController::OnDisable() { Time::SetTimeScale(PauseTimeScale); }
+void QX_PausePanelController::OnDisable() { GameClock::Release(PanelName); }
 
 // ---------------------------------------------------------------- the reminder
 
@@ -87,8 +89,7 @@ Routine QX_PausePanelManager::Repeat() {
 }
 
 void QX_PausePanelManager::ShowTip() {
-    // While the pause panel holds the game still, the time scale to go back to is the one from before.
-    if (!PausePanel || !PausePanel->activeSelf()) m_TimeScale = Time::timeScale();
+    m_TimeScale = GameClock::runningScale();
     if (CallbackPending()) return;
     ShowTip(健康提示);
 }
@@ -144,8 +145,8 @@ void QX_PausePanelManager::OpenPause() {
 
 void QX_PausePanelManager::Continue() {
     if (CallbackPending()) StartCoroutine(RunPendingLater());
+    // Hiding the panel lets go of the clock.
     if (PausePanel) PausePanel->SetActive(false);
-    Time::SetTimeScale(m_TimeScale);
 }
 
 // The remembered method goes to the renamed object, and through the registry only: the host cannot
@@ -154,7 +155,6 @@ Routine QX_PausePanelManager::RunPendingLater() {
     co_await WaitForSecondsRealtime(kPendingDelay);
     Pending& pending = PendingCallback();
     if (!pending.set) co_return;
-    Time::SetTimeScale(m_TimeScale);
     Ref<GameObject> object = pending.pendingObject;
     const std::string name = pending.pendingObjectName;
     const std::string method = pending.MethodName;

@@ -28,7 +28,7 @@ public:
     QX_PausePanelController(const QX_PausePanelController&) = default;
     static constexpr const char* PanelName = "QX_PausePanel";
     static constexpr float kButtonWait = 2.0f;
-    float PauseTimeScale = 1.0f;
+    float PauseTimeScale = 1.0f;  // the scale time comes back to, as it stood when the panel opened
     Ref<Button> button;
 
 protected:
@@ -59,7 +59,7 @@ public:
     Ref<GameObject> PausePanel;
     Ref<Image> PausePicture;
     Ref<Button> PauseButton;
-    float m_TimeScale = 1.0f;
+    float m_TimeScale = 1.0f;  // the same, as it stood at the last reminder
 
     // The periodic reminder.
     void ShowTip();

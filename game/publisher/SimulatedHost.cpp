@@ -9,6 +9,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "game/core/GameClock.h"
 #include "game/publisher/ADManager.h"
 #include "game/publisher/HostCallbacks.h"
 
@@ -43,10 +44,9 @@ bool SimulatedHost::Call(std::string_view method, const std::vector<std::string>
     return true;
 }
 
-void SimulatedAdvertCard::Awake() {
-    timeScale = Time::timeScale();
-    Time::SetTimeScale(0.0f);
-}
+void SimulatedAdvertCard::Awake() { GameClock::Hold(kObjectName); }
+
+void SimulatedAdvertCard::OnDestroy() { GameClock::Release(kObjectName); }
 
 std::string SimulatedAdvertCard::Caption() const {
     const int seconds = static_cast<int>(std::ceil(std::max(left, 0.0f)));
@@ -56,7 +56,7 @@ std::string SimulatedAdvertCard::Caption() const {
 void SimulatedAdvertCard::Update() {
     left -= Time::unscaledDeltaTime();
     if (left > 0.0f) return;
-    Time::SetTimeScale(timeScale);
+    GameClock::Release(kObjectName);
     const std::string target = object, callback = method;
     Object::Destroy(gameObject());
     HostCallbacks::Send(target, callback, "");

@@ -28,12 +28,12 @@ public:
     static constexpr const char* kTitle = "Simulated host: a pretend reward video, not an advert";
     std::string object, method;
     float left = SimulatedHost::kCountdown;
-    float timeScale = 1.0f;
     // The text the card shows now.
     std::string Caption() const;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnGUI() override;
 

@@ -22,6 +22,7 @@
 #include "game/publisher/RateGame.h"
 #include "game/publisher/ScriptedHost.h"
 #include "support/HeadlessWorld.h"
+#include "tests/game/publisher/ReminderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,25 +38,7 @@ class ComplianceTest : public test::WorldTest {
 protected:
     void SetUp() override { host = world.world().Provide<PhoneHost, ScriptedHost>(); }
 
-    // The reminder with its two panels, as the phone layout authors it.
-    QX_PausePanelManager* Reminder(bool periodic = true) {
-        GameObject* root = world.Spawn(QX_PausePanelManager::kObjectName);
-        auto* manager = root->AddComponent<QX_PausePanelManager>();
-        manager->定时提示 = periodic;
-        GameObject* tip = world.Spawn("TipPanel", root);
-        manager->TipPanel = tip;
-        manager->TipPanelText = world.Spawn("text", tip)->AddComponent<Text>();
-        GameObject* tipButton = world.Spawn("TipPanelButton", tip);
-        manager->TipButton = tipButton->AddComponent<Button>();
-        manager->TipButtonText = world.Spawn("Text", tipButton)->AddComponent<Text>();
-        manager->TipButtonText->SetText("好的");
-        GameObject* pause = world.Spawn(QX_PausePanelController::PanelName, root);
-        manager->PausePanel = pause;
-        manager->PauseButton = world.Spawn("QX_PausePanelButton", pause)->AddComponent<Button>();
-        pause->AddComponent<QX_PausePanelController>()->button = manager->PauseButton;
-        world.Step();
-        return manager;
-    }
+    QX_PausePanelManager* Reminder(bool periodic = true) { return test::SpawnReminder(world, periodic); }
 
     ScriptedHost* host = nullptr;
 };
