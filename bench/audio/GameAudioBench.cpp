@@ -14,6 +14,7 @@ namespace {
 std::vector<audio::Song> Everything() {
     std::vector<audio::Song> songs = audio::Songs::Battle();
     songs.push_back(audio::Songs::Menu());
+    songs.push_back(audio::Songs::Phone());
     songs.push_back(audio::Songs::Victory());
     songs.push_back(audio::Songs::Defeat());
     songs.push_back(audio::Songs::KillShot());

@@ -59,6 +59,11 @@ std::shared_ptr<AudioClip> MenuMusic() {
     return clip;
 }
 
+std::shared_ptr<AudioClip> PhoneMusic() {
+    static const std::shared_ptr<AudioClip> clip = SongRenderer::Render(Songs::Phone());
+    return clip;
+}
+
 std::shared_ptr<AudioClip> ClickForward() {
     static const std::shared_ptr<AudioClip> clip = Click("click_forward", 900.0f, 1350.0f, 0.07f);
     return clip;

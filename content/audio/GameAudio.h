@@ -21,6 +21,8 @@ struct NamedClip {
 // The battle tracks, each with its name; a mission's music index points into this list.
 const std::vector<NamedClip>& BattleMusics();
 std::shared_ptr<AudioClip> MenuMusic();
+// The phone build's background music, which its own music player plays.
+std::shared_ptr<AudioClip> PhoneMusic();
 std::shared_ptr<AudioClip> ClickForward();
 std::shared_ptr<AudioClip> ClickBackward();
 std::shared_ptr<AudioClip> WinSound();

@@ -315,6 +315,50 @@ Song Songs::Menu() {
     return s;
 }
 
+// The phone build's own background music: light and bright, C major, a flute over marimba.
+Song Songs::Phone() {
+    Song s;
+    s.name = "Lantern Path";
+    s.bpm = 96.0f;
+    s.tonic = 72;  // C5
+    s.scale = Scale::Major;
+    s.lead = MakePart(Voice::Flute, 0.38f, 0.3f, 0);
+    s.pad = MakePart(Voice::EPiano, 0.12f, 0.4f, 55);
+    s.bass = MakePart(Voice::SubBass, 0.22f, 0.05f, 36);
+    s.arp = MakePart(Voice::Marimba, 0.32f, 0.3f, 60);
+    s.echoSteps = 3.0f;
+    s.echoFeedback = 0.25f;
+    s.echoSend = 0.12f;
+    s.reverb = 0.3f;
+    s.roomSize = 0.75f;
+    s.drumGain = 0.45f;
+    s.drumSend = 0.1f;
+    s.grooves = {
+        {{{Drum::Kick, "x.......x.......", 0.45f}, {Drum::Shaker, "g.o.g.o.g.o.g.o.", 0.35f}}},
+        {{{Drum::Kick, "x.......x.x.....", 0.45f},
+          {Drum::Clap, "....o.......o...", 0.3f},
+          {Drum::Shaker, "g.o.g.o.g.o.g.o.", 0.35f}}},
+    };
+    Section walk;
+    walk.chords = "1 5 6 4 1 5 4 5";
+    walk.melody =
+        "5 - 3 - 1 - 3 5 | 2 - - - 7, - 5, - | 1 - 3 - 6 - 5 3 | 4 - - - - - . . |"
+        "5 - 3 - 1' - 7 6 | 5 - - - 2 - 4 - | 6 - 4 - 1 - 2 - | 2 - - - - - . .";
+    walk.bass = "R-------5---R---";
+    walk.arp = "0.1.2.1.0.1.2.4.";
+    Section lanterns;
+    lanterns.chords = "4 5 3 6 2 5 1 5";
+    lanterns.melody =
+        "6 - 1' - 6 - 4 - | 5 - 7 - 2' - - - | 3' - 2' - 7 - 5 - | 6 - - - - - . . |"
+        "4 - 6 - 1' - 6 - | 7 - - - 5 - 2 - | 3 - 5 - 1' - 3' - | 2' - - - 7 - 5 -";
+    lanterns.bass = "R-------5-----n-";
+    lanterns.arp = "0.1.2.4.0.1.2.4.";
+    lanterns.groove = 1;
+    s.sections = {walk, lanterns};
+    s.form = "AB";
+    return s;
+}
+
 // A rising brass call that lands on a held major chord with a crash.
 Song Songs::Victory() {
     Song s;

@@ -13,6 +13,8 @@ public:
     static std::vector<Song> Battle();
     // The headquarters theme.
     static Song Menu();
+    // The phone build's background music.
+    static Song Phone();
     static Song Victory();
     static Song Defeat();
     // The slow-motion kill shot: an impact with a rush of air, under three seconds.

@@ -1,5 +1,6 @@
 #include "content/publisher/PublisherContent.h"
 
+#include "content/audio/GameAudio.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -265,7 +266,7 @@ void BuildFrontScreen() {
     BuildFront();
     BuildPausePanels();
     GameObject* music = GameObject::Create(QX_BgmManager::kObjectName);
-    music->AddComponent<QX_BgmManager>();
+    music->AddComponent<QX_BgmManager>()->_backGroundMusic = audio::PhoneMusic();
     GameObject* rewards = GameObject::Create(ADManager::kObjectName);
     rewards->AddComponent<ADManager>();
     SceneManager::DontDestroyOnLoad(rewards);

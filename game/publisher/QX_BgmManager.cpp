@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/battle/CTools.h"
 #include "game/publisher/SoleInstance.h"
 
 #include <algorithm>
@@ -33,7 +34,29 @@ void QX_BgmManager::Awake() {
     source->SetPlayOnAwake(false);
 }
 
-void QX_BgmManager::OnDestroy() { ReleaseSole(this); }
+void QX_BgmManager::OnDestroy() {
+    if (instance() != this) return;
+    ReleaseSole(this);
+    // The game's own music is heard again once nothing stands in for it.
+    if (CTools::Find())
+        if (AudioSource* game = CTools::audioSource()) game->SetMute(false);
+}
+
+void QX_BgmManager::LateUpdate() { KeepOneMusic(); }
+
+void QX_BgmManager::KeepOneMusic() {
+    if (!source) return;
+    const CTools* tools = CTools::Find();
+    AudioSource* game = tools ? CTools::audioSource() : nullptr;
+    const bool hasTrack = source->clip() != nullptr;
+    const bool battleTrack = game && game->isPlaying() && game->clip() && game->clip() != tools->menuMusic;
+    if (game) game->SetMute(!switchedOn_ || (hasTrack && !battleTrack));
+    const bool play = switchedOn_ && hasTrack && !battleTrack;
+    if (play && !source->isPlaying())
+        source->Play();
+    else if (!play && source->isPlaying())
+        source->Pause();
+}
 
 void QX_BgmManager::Start() {
     if (_backGroundMusic && source) source->SetClip(_backGroundMusic);
@@ -48,8 +71,9 @@ void QX_BgmManager::BGM_ON() {
     Debug::Log("BGM 开启");
     PlayerPrefs::SetInt(BGM_TYPE, 1);
     PlayerPrefs::Save();
-    if (QX_BgmManager* manager = instance(); manager && manager->source && manager->source->clip()) {
-        if (!manager->source->isPlaying()) manager->source->Play();
+    if (QX_BgmManager* manager = instance()) {
+        manager->switchedOn_ = true;
+        manager->KeepOneMusic();
     }
 }
 
@@ -57,7 +81,11 @@ void QX_BgmManager::BGM_OFF() {
     Debug::Log("BGM 关闭");
     PlayerPrefs::SetInt(BGM_TYPE, 0);
     PlayerPrefs::Save();
-    if (QX_BgmManager* manager = instance(); manager && manager->source) manager->source->Pause();
+    if (QX_BgmManager* manager = instance(); manager && manager->source) {
+        manager->switchedOn_ = false;
+        manager->source->Pause();
+        manager->KeepOneMusic();
+    }
 }
 
 void QX_BgmManager::SetVolume(int value) {

@@ -1,4 +1,7 @@
-// The publisher's own background music, with a switch and a volume that the preferences keep.
+// The publisher's own background music, with a switch and a volume that the preferences keep. One music
+// plays at a time: the publisher's track stands in for the headquarters theme (and fills the front
+// screen and the loadings, which have none), a battle keeps its battle track, and the switch turned off
+// silences the game's music channel as well.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -32,11 +35,18 @@ public:
     static void BGM_OFF();
     // The stored volume (0 to 10) as the music's volume.
     static void SetVolume(int value);
+    bool switchedOn() const { return switchedOn_; }
 
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    // Decides, once a frame, which of the two musics is heard.
+    void KeepOneMusic();
+    bool switchedOn_ = true;
 };
 
 // The switch and the volume slider of the settings.

@@ -32,6 +32,7 @@ std::vector<Named> Music() {
     std::vector<Named> out;
     for (const audio::NamedClip& track : audio::BattleMusics()) out.push_back({track.name, track.clip});
     out.push_back({"menu", audio::MenuMusic()});
+    out.push_back({"phone", audio::PhoneMusic()});
     return out;
 }
 
@@ -105,6 +106,7 @@ TEST_F(GameAudioMusicTest, TheSeamMeasureCatchesMusicCutAtAnArbitraryPoint) {
 TEST_F(GameAudioMusicTest, ScoresPlayWithoutMistakes) {
     std::vector<audio::Song> songs = audio::Songs::Battle();
     songs.push_back(audio::Songs::Menu());
+    songs.push_back(audio::Songs::Phone());
     songs.push_back(audio::Songs::Victory());
     songs.push_back(audio::Songs::Defeat());
     songs.push_back(audio::Songs::KillShot());
