@@ -30,6 +30,9 @@ public:
     float left = SimulatedHost::kCountdown;
     // The text the card shows now.
     std::string Caption() const;
+    // What the callback at the end will grant, and how long until it comes.
+    std::string RewardText() const;
+    std::string Countdown() const;
 
 protected:
     void Awake() override;
@@ -38,7 +41,7 @@ protected:
     void OnGUI() override;
 
 private:
-    std::shared_ptr<Texture2D> back_;
+    std::shared_ptr<Texture2D> back_, card_, track_, bar_;
 };
 
 }  // namespace bw

@@ -7,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GuiRecorder.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,6 +114,7 @@ TEST_F(SimulatedHostTest, TheCardCountsDownThenTheRewardArrives) {
     auto* shown = card->GetComponent<SimulatedAdvertCard>();
     EXPECT_NE(shown->Caption().find("not an advert"), std::string::npos);
     EXPECT_NE(shown->Caption().find("3 s"), std::string::npos);
+    EXPECT_NE(shown->Caption().find("20 s of invulnerability"), std::string::npos) << "names what it grants";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     world.StepSeconds(2.8f);
     EXPECT_EQ(unit->GetComponent<AnimalDeternalBuff>(), nullptr) << "not before the countdown ends";
@@ -119,6 +123,53 @@ TEST_F(SimulatedHostTest, TheCardCountsDownThenTheRewardArrives) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     world.Step();
     EXPECT_EQ(GameObject::Find(SimulatedAdvertCard::kObjectName), nullptr);
+}
+
+// The card covers the whole screen and keeps its lines inside its middle panel, one under the other,
+// at text sizes that follow the screen, from a small phone screen to a wide one.
+TEST(SimulatedHostCard, FitsAndReadsOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{1280, 720}, Case{640, 360}, Case{2400, 1080}, Case{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        test::HeadlessWorld world;
+        Screen::SetSize(c.width, c.height);
+        world.world().Provide<PhoneHost, SimulatedHost>();
+        ASSERT_TRUE(world.world().Service<PhoneHost>()->Call("ADShowAward", {"3"}));
+        world.Step();
+        GuiRecorder* recorder = GuiSystem::Instance().recorder();
+        ASSERT_NE(recorder, nullptr);
+        const auto boxes = recorder->OfKind(GuiDrawKind::Box);
+        const auto labels = recorder->OfKind(GuiDrawKind::Label);
+        ASSERT_GE(boxes.size(), 2u);
+        ASSERT_EQ(labels.size(), 4u);
+        const Rect screen(0.0f, 0.0f, static_cast<float>(c.width), static_cast<float>(c.height));
+        EXPECT_EQ(boxes[0].rect, screen) << "covers the game";
+        ASSERT_TRUE(boxes[0].fill.has_value());
+        EXPECT_FLOAT_EQ(boxes[0].fill->a, 1.0f);
+        const Rect card = boxes[1].rect;
+        EXPECT_GE(card.x, 0.0f);
+        EXPECT_GE(card.y, 0.0f);
+        EXPECT_LE(card.xMax(), screen.width);
+        EXPECT_LE(card.yMax(), screen.height);
+        float below = card.y;
+        for (const GuiDrawCommand& label : labels) {
+            SCOPED_TRACE(label.text);
+            EXPECT_GE(label.rect.x, card.x);
+            EXPECT_LE(label.rect.xMax(), card.xMax());
+            EXPECT_GE(label.rect.y, below) << "overlaps the line above";
+            EXPECT_LE(label.rect.yMax(), card.yMax());
+            EXPECT_LE(static_cast<float>(label.fontSize), label.rect.height) << "taller than its line";
+            EXPECT_GE(label.fontSize, 14) << "too small to read";
+            below = label.rect.yMax();
+        }
+        EXPECT_EQ(labels[2].text, "Reward: +30 SP");
+        for (size_t i = 2; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].rect.y, below) << "the bar sits under the text";
+            EXPECT_LE(boxes[i].rect.yMax(), card.yMax());
+        }
+    }
 }
 
 }  // namespace
