@@ -135,5 +135,24 @@ TEST_F(PausesTogether, APanelDestroyedWhileOpenLetsTimeGo) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
+// A new scene's session reset forgets an open menu, and with it the menu's hold on time; a panel of the
+// publisher that is still up keeps its own.
+TEST_F(PausesTogether, ASessionResetLetsGoOfTheMenusHoldOnly) {
+    CTools::setPauseLCLState(true);
+    CTools::SetsavedGraphicSetting();
+    world.StepFrames(2);
+    EXPECT_FALSE(CTools::isPaused);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+    CTools::setPauseLCLState(true);
+    Do(Act::ShowPanel);
+    CTools::SetsavedGraphicSetting();
+    world.StepFrames(2);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the pause panel is still open";
+    Do(Act::Continue);
+    world.StepFrames(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace bw
