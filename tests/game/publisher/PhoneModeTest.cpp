@@ -19,6 +19,7 @@
 #include "game/control/Player.h"
 #include "game/publisher/ADManager.h"
 #include "game/publisher/PhoneHost.h"
+#include "game/publisher/QX_BgmManager.h"
 #include "game/publisher/QX_CanvasController.h"
 #include "game/publisher/QX_PausePanelManager.h"
 #include "game/publisher/SimulatedHost.h"
@@ -93,6 +94,7 @@ TEST_F(PhoneMode, TheDesktopFrontScreenHasNoPublisherOverlay) {
     world.StepFrames(2);
     EXPECT_EQ(QX_CanvasController::instance(), nullptr);
     EXPECT_EQ(QX_PausePanelManager::instance(), nullptr);
+    EXPECT_EQ(QX_BgmManager::instance(), nullptr) << "the desktop plays its own music only";
     EXPECT_EQ(GameObject::Find(ADManager::kObjectName), nullptr);
     EXPECT_NE(GameObject::Find("StartButton"), nullptr) << "the desktop's own start control";
 }

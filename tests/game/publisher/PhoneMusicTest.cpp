@@ -9,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/battle/CTools.h"
 #include "game/control/MobilePhoneUI.h"
 #include "game/publisher/QX_BgmManager.h"
+#include "game/publisher/QX_CanvasController.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -138,8 +140,9 @@ TEST(PhoneMusic, TheSwitchTheVolumeAndABattleChangeWhatIsHeardAtOnce) {
     EXPECT_GT(scene.game(), 0.0f);
 }
 
-// The phone's front screen brings the player with the game's own authored track, playing.
-TEST(PhoneMusicContent, TheFrontScreenPlaysThePhoneTrack) {
+// The phone's front screen starts the game's own authored track, and it goes on into the
+// headquarters in place of the headquarters theme.
+TEST(PhoneMusicContent, TheFrontScreenPlaysThePhoneTrackOnIntoTheHeadquarters) {
     test::HeadlessWorld world{7, test::HeadlessWorld::Start::game};
     MobilePhoneUI::phoneMode = true;
     ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
@@ -149,6 +152,21 @@ TEST(PhoneMusicContent, TheFrontScreenPlaysThePhoneTrack) {
     EXPECT_EQ(manager->source->clip(), audio::PhoneMusic());
     EXPECT_TRUE(manager->source->isPlaying());
     EXPECT_NEAR(Heard(manager->source.get()), 0.6f, 1e-5f);
+
+    QX_CanvasController::instance()->StartButton->Press();
+    const CTools* tools = nullptr;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        world.Step();
+        tools = CTools::Find();
+        AudioSource* game = tools ? CTools::audioSource() : nullptr;
+        if (game && game->isPlaying() && game->clip() == tools->menuMusic) break;
+    }
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(CTools::audioSource()->clip(), tools->menuMusic) << "the headquarters started its theme";
+    world.StepFrames(2);
+    EXPECT_EQ(QX_BgmManager::instance(), manager) << "the player stays across the scenes";
+    EXPECT_NEAR(Heard(manager->source.get()), 0.6f, 1e-5f);
+    EXPECT_EQ(Heard(CTools::audioSource()), 0.0f) << "one music at a time";
 }
 
 }  // namespace
