@@ -132,7 +132,7 @@ void BuildPopUps(Transform* root) {
     Text* message =
         AddLabel(ui::LiveElement("Text", panel->transform(),
                                  Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(330.0f, 100.0f))),
-                 24, kInk, TextAnchor::MiddleCenter, true);
+                 24, kInk, TextAnchor::MiddleCenter);
     Button* next = LabelButton(ui::LiveElement, "PopContinue", panel->transform(),
                                Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 45.0f), Vector2(200.0f, 56.0f)), "继续",
                                kGreen, 24);
