@@ -10,6 +10,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/publisher/ADTools.h"
@@ -305,6 +308,19 @@ TEST_F(TestToolsTest, TheMouseTouchesOnlyWhenAllowed) {
         Tap(KeyCode::Mouse0);
         EXPECT_EQ(detection->touchCount, allowed ? 1 : 0);
     }
+
+    // An overlay panel under the pointer takes the click.
+    world.Spawn("EventSystem")->AddComponent<EventSystem>();
+    GameObject* overlay = world.Spawn("Overlay");
+    overlay->AddComponent<Canvas>();
+    GameObject* panel = world.Spawn("Panel", overlay);
+    RectTransform::Of(panel)->SetAnchors(Vector2::zero, Vector2::one);
+    RectTransform::Of(panel)->SetSizeDelta(Vector2::zero);
+    panel->AddComponent<Image>()->SetRaycastTarget(true);
+    world.Step();
+    Tap(KeyCode::Mouse0);
+    EXPECT_EQ(detection->touchCount, 1) << "the overlay's click";
+    EXPECT_EQ(host->calls.size(), 1u);
 }
 
 // Every press of a button of the scene is reported by name in the test panel.
