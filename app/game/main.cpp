@@ -4,6 +4,7 @@
 #include "content/launch/QuickBattle.h"
 #include "content/launch/StartMenu.h"
 #include "content/missions/CampaignMissions.h"
+#include "content/publisher/PublisherTools.h"
 #include "content/ui/StartScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     std::string startMenu;
     std::vector<std::string> holds;
     bool soundMessages = false;
+    bool publisherTools = false;
     cli.add_option("--data-dir", dataDir,
                    "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
@@ -167,6 +169,9 @@ int main(int argc, char** argv) {
                    "menu, else the system's; zh with --phone)");
     cli.add_flag("--sound-messages", soundMessages,
                  "Show the sound drivers' own messages on the terminal (otherwise they go to sound.log)");
+    cli.add_flag("--publisher-tools", publisherTools,
+                 "Open the publisher layer's test scene: touch detection, the test panel, the pop-ups, the slide-out "
+                 "panel and the play-video icon");
     cli.add_option("--hold", holds,
                    "Hold a key for a stretch of game time, KEY@FROM-TO in seconds (s@8-14 walks back); repeatable");
     cli.add_flag("--version", version, "Print the version and exit");
@@ -225,6 +230,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "--menu and --battle cannot be used together\n");
             return 2;
         }
+    }
+    if (publisherTools && (quickBattle || openAtStart)) {
+        std::fprintf(stderr, "--publisher-tools opens a scene of its own: leave out --battle and --menu\n");
+        return 2;
     }
     if (!dataDir.empty()) bw::Paths::SetPersistentDataPath(dataDir);
     const std::string data = bw::Paths::persistentDataPath();
@@ -308,7 +317,9 @@ int main(int argc, char** argv) {
         probe->AddComponent<bw::QualityProbe>();
         bw::SceneManager::DontDestroyOnLoad(probe);
     }
-    if (quickBattle) {
+    if (publisherTools) {
+        bw::SceneManager::LoadScene(bw::publisher::kTestToolsScene);
+    } else if (quickBattle) {
         bw::launch::RegisterQuickBattle(*quickBattle);
         bw::SceneManager::LoadScene(bw::launch::kQuickBattleScene);
     } else if (phone) {

@@ -1,6 +1,8 @@
 #include "content/publisher/PublisherContent.h"
 
 #include "content/audio/GameAudio.h"
+#include "content/publisher/PublisherKit.h"
+#include "content/publisher/PublisherTools.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,6 +21,7 @@
 #include "game/publisher/ADAnimal.h"
 #include "game/publisher/ADManager.h"
 #include "game/publisher/HostButtons.h"
+#include "game/publisher/MobileComponent.h"
 #include "game/publisher/PhoneRewardButtons.h"
 #include "game/publisher/QX_BgmManager.h"
 #include "game/publisher/QX_CanvasController.h"
@@ -34,34 +37,19 @@ using ui::AddImage;
 using ui::AddLabel;
 using ui::AddPanel;
 using ui::Placement;
+using kit::kBlue;
+using kit::kCard;
+using kit::kGold;
+using kit::kGreen;
+using kit::kGrey;
+using kit::kInk;
+using kit::LabelButton;
+using kit::Make;
+using kit::ScaledCanvas;
 
 namespace {
 
-const Color kInk(0.12f, 0.12f, 0.16f, 1.0f);
-const Color kGold(0.98f, 0.78f, 0.24f, 1.0f);
-const Color kGreen(0.2f, 0.64f, 0.34f, 1.0f);
-const Color kBlue(0.22f, 0.44f, 0.78f, 1.0f);
-const Color kGrey(0.55f, 0.55f, 0.58f, 1.0f);
-const Color kCard(0.97f, 0.96f, 0.92f, 1.0f);
 constexpr int kTopOrder = 32767;
-const Vector2 kReference(1280.0f, 720.0f);
-
-using Make = GameObject* (*)(const std::string&, Transform*, const Placement&);
-
-// A labelled button with a rounded face.
-Button* LabelButton(Make make, const std::string& name, Transform* parent, const Placement& at, const std::string& label,
-                    Color face, int fontSize = 24, Text** labelText = nullptr) {
-    GameObject* object = make(name, parent, at);
-    Image* image = AddPanel(object, face, 14);
-    image->SetRaycastTarget(true);
-    auto* button = object->AddComponent<Button>();
-    button->SetTargetGraphic(image);
-    Text* text = AddLabel(make("Text", object->transform(), Placement::Fill(4.0f)), fontSize, Color::white,
-                          TextAnchor::MiddleCenter, true);
-    text->SetText(label);
-    if (labelText) *labelText = text;
-    return button;
-}
 
 // A slider 0..1 with a fill, no knob: the loading bar and the volume.
 Slider* Bar(Make make, const std::string& name, Transform* parent, const Placement& at, Color fill) {
@@ -77,16 +65,7 @@ Slider* Bar(Make make, const std::string& name, Transform* parent, const Placeme
     return slider;
 }
 
-GameObject* TopCanvas(const std::string& name) {
-    GameObject* root = GameObject::Create(name);
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution(kReference);
-    canvas->SetMatchWidthOrHeight(1.0f);
-    canvas->SetSortingOrder(kTopOrder);
-    RectTransform::Of(root);
-    return root;
-}
+GameObject* TopCanvas(const std::string& name) { return ScaledCanvas(GameObject::Create(name), kTopOrder); }
 
 // A centred card with a text and one button.
 GameObject* Card(const std::string& name, Transform* parent, Text** text, Button** button, Text** buttonText,
@@ -270,9 +249,15 @@ void BuildFrontScreen() {
     GameObject* rewards = GameObject::Create(ADManager::kObjectName);
     rewards->AddComponent<ADManager>();
     SceneManager::DontDestroyOnLoad(rewards);
+    GameObject* mobile = GameObject::Create(MobileComponent::kObjectName);
+    mobile->AddComponent<MobileComponent>();
+    SceneManager::DontDestroyOnLoad(mobile);
     GameObject::Create("ShowADManager")->AddComponent<ShowADManager>();
 }
 
-void Register() { Resources::Register("aaa/DeternalEffect", DeternalEffect); }
+void Register() {
+    Resources::Register("aaa/DeternalEffect", DeternalEffect);
+    RegisterTestTools();
+}
 
 }  // namespace bw::publisher

@@ -12,7 +12,7 @@ namespace bw::publisher {
 void BuildPhoneButtons(Transform* canvasRoot);
 // The front screen ("QX_Canvas") and the persistent overlays, live in the active scene.
 void BuildFrontScreen();
-// The "aaa/DeternalEffect" resource.
+// The "aaa/DeternalEffect" resource and the test tools.
 void Register();
 
 }  // namespace bw::publisher

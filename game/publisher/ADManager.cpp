@@ -4,8 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalDeternalBuff.h"
 #include "game/battle/CTools.h"
@@ -16,6 +14,7 @@
 #include "game/localization/Language.h"
 #include "game/persistence/PersistenData.h"
 #include "game/publisher/ADAnimal.h"
+#include "game/publisher/DebugWipe.h"
 #include "game/publisher/HostCallbacks.h"
 #include "game/publisher/SoleInstance.h"
 
@@ -36,12 +35,7 @@ void ADManager::OnDestroy() {
     ReleaseSole(this);
 }
 
-void ADManager::Update() {
-#ifndef NDEBUG
-    // A tester's reset of the publisher preferences; a player's build never wipes them.
-    if (Input::GetKeyDown(KeyCode::R)) PlayerPrefs::DeleteAll();
-#endif
-}
+void ADManager::Update() { DebugWipeOnR(); }
 
 void ADManager::Coin_CallBack() {
     // The reward goes into the balance before the save, so that it is in the file at once.
