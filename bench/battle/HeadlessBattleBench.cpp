@@ -1,5 +1,7 @@
 // A whole battle with no window: N random composites of the real species against N, every unit on AI,
 // stepped through the real frame loop at 60 Hz until one side is left or two game minutes pass.
+// On ground (third argument 1) the fallen lie on a floor as on every battlefield; without it they fall
+// away below the fight, which is cheaper than a real battle once many have fallen.
 // The cost per unit per frame should stay flat as armies grow; if it climbs, something in the fight
 // is quadratic in the number of units.
 #include "content/ContentRegistration.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "game/battle/AIAnimalController.h"
@@ -70,6 +73,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
     RegisterAllContent();
     const int perSide = static_cast<int>(state.range(0));
     const int frameLimit = 60 * static_cast<int>(state.range(1));  // game seconds before the fight is called
+    const bool onGround = state.range(2) != 0;
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("brawlwood-bench-battle-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
@@ -91,6 +95,12 @@ void BM_HeadlessBattle(benchmark::State& state) {
         World world(options);
         GameObject::Create("EventManager")->AddComponent<EventManager>();  // a battle scene carries both
         GameObject::Create("CTools")->AddComponent<CTools>();
+        if (onGround) {
+            // As the field's ground: its top at the armies' height, wider than any army.
+            auto* floor = GameObject::Create("Ground")->AddComponent<BoxCollider>();
+            floor->SetSize({1000.0f, 0.2f, 1000.0f});
+            floor->SetCenter({0.0f, -0.1f, 0.0f});
+        }
         world.Step(0.02f);
         const int units = SpawnArmies(perSide, seed);
         spawned = units;
@@ -141,13 +151,16 @@ void BM_HeadlessBattle(benchmark::State& state) {
     state.counters["survivors"] = survivors;
     state.counters["units"] = spawned;
 }
-// {units per side, game seconds allowed}. The full two-minute fights, and a short opening of the two
-// larger ones so the scaling can be read without waiting for a thousand units to finish.
-BENCHMARK(BM_HeadlessBattle)->Args({50, 120})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessBattle)->Args({200, 120})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessBattle)->Args({1000, 120})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessBattle)->Args({200, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessBattle)->Args({1000, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// {units per side, game seconds allowed, on ground}. The full two-minute fights, and a short opening of the
+// two larger ones so the scaling can be read without waiting for a thousand units to finish.
+BENCHMARK(BM_HeadlessBattle)->Args({50, 120, 0})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({200, 120, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({1000, 120, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({200, 10, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({1000, 10, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({200, 120, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({1000, 120, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessBattle)->Args({1000, 30, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bw

@@ -376,6 +376,13 @@ void PhysicsScene::BodyKindChanged(Rigidbody* rigidbody) {
     }
 }
 
+void PhysicsScene::BodyFilterChanged(Rigidbody* rigidbody) {
+    if (BodySlot* slot = rigidbody->slot_) {
+        slot->membershipDirty = true;
+        QueueBody(slot);
+    }
+}
+
 void PhysicsScene::BodySettingsChanged(Rigidbody* rigidbody) {
     if (BodySlot* slot = rigidbody->slot_) ApplyBodySettings(*slot);
 }
@@ -683,6 +690,8 @@ void PhysicsScene::FilterFor(const BodySlot& slot, int& group, int& mask) const 
         group |= LayerBit(c->layer);
         mask |= LayerMaskBits(c->layer);
     }
+    // Pairs are kept only when each side's mask takes the other's group, so one side's exclusion holds.
+    mask &= ~static_cast<int>(slot.rigidbody->excludeLayers_);
 }
 
 void PhysicsScene::BuildBody(BodySlot& slot) {

@@ -124,6 +124,7 @@ public:
     void BodyMoved(Rigidbody* rigidbody);
     void BodyKindChanged(Rigidbody* rigidbody);      // kinematic flag
     void BodySettingsChanged(Rigidbody* rigidbody);  // mass, drag, gravity, constraints
+    void BodyFilterChanged(Rigidbody* rigidbody);    // excluded layers
     void AddJoint(Joint* joint);
     void RemoveJoint(Joint* joint);
     void JointChanged(Joint* joint);

@@ -32,7 +32,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       angularDrag_(other.angularDrag_),
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),
-      constraints_(other.constraints_) {}
+      constraints_(other.constraints_),
+      excludeLayers_(other.excludeLayers_) {}
 
 Rigidbody::~Rigidbody() {
     if (!slot_) return;
@@ -71,6 +72,12 @@ void Rigidbody::SetAngularDrag(float angularDrag) {
 void Rigidbody::SetUseGravity(bool useGravity) {
     useGravity_ = useGravity;
     if (slot_) PhysicsOf().BodySettingsChanged(this);
+}
+
+void Rigidbody::SetExcludeLayers(uint32_t layerMask) {
+    if (excludeLayers_ == layerMask) return;
+    excludeLayers_ = layerMask;
+    if (slot_) PhysicsOf().BodyFilterChanged(this);
 }
 
 void Rigidbody::SetIsKinematic(bool isKinematic) {

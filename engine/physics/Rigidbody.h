@@ -9,6 +9,8 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
+#include <cstdint>
+
 namespace bw {
 
 namespace detail {
@@ -59,6 +61,11 @@ public:
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
+    // Layers whose colliders this body's colliders never touch, whatever the layer rules say (one body
+    // passes through what is on them; everything else still meets it).
+    uint32_t excludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(uint32_t layerMask);
+
     bool IsSleeping() const;
     void WakeUp();
     void Sleep();
@@ -76,6 +83,7 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    uint32_t excludeLayers_ = 0;
     detail::BodySlot* slot_ = nullptr;
 };
 

@@ -34,6 +34,10 @@ constexpr const char* kLanguageUpdated = "LanguageUpdated";
 constexpr float kRagdollSpeedLimit = 15.0f;
 constexpr float kBlendStep = 0.01f;
 constexpr float kDeathForce = 12.0f;
+// A limb slower than this (m/s, rad/s) lies still; the fallen settle after lying still this long (s).
+constexpr float kStillSpeed = 0.3f;
+constexpr float kStillTurn = 0.6f;
+constexpr float kSettleTime = 1.0f;
 
 // The life bar's boxes are one white pixel recoloured only when the colour asked for changes.
 struct FillTexture {
@@ -273,6 +277,7 @@ void AnimalBody::EnableMovementBody() {
     body->SetUseGravity(false);
     body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     body->SetDrag(3.0f);
+    body->SetExcludeLayers(1u << kFallenLayer);
     movementBody = body;
 }
 
@@ -340,7 +345,11 @@ void AnimalBody::EnableAnimationAndPlayIdle(bool flag) {
 }
 
 void AnimalBody::LateUpdate() {
-    if (CTools::timeStopped() || !isAlive()) return;
+    if (CTools::timeStopped()) return;
+    if (!isAlive()) {
+        SettleFallen();
+        return;
+    }
     const float now = Time::time();
     switch (LifeState) {
         case LifeStateType::blendToAnim:
@@ -402,6 +411,41 @@ void AnimalBody::LimitRagdollSpeed() {
     }
 }
 
+void AnimalBody::LieWithTheFallen() {
+    std::vector<Transform*> open{transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        t->gameObject()->SetLayer(kFallenLayer);
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
+    fallenStillSince_ = Time::time();
+}
+
+// Once every limb has lain still for a while the ragdoll leaves the simulation: its joints go and its
+// bodies hold where they lie (kinematic), touching neither the ground nor each other any more.
+// Nothing moves the dead after that but the clearing of the field.
+void AnimalBody::SettleFallen() {
+    if (fallenSettled_) return;
+    const float now = Time::time();
+    for (const auto& c : currentColliders) {
+        Rigidbody* body = c ? c->GetComponent<Rigidbody>() : nullptr;
+        if (!body) continue;
+        if (body->velocity().sqrMagnitude() > kStillSpeed * kStillSpeed ||
+            body->angularVelocity().sqrMagnitude() > kStillTurn * kStillTurn) {
+            fallenStillSince_ = now;
+            return;
+        }
+    }
+    if (now - fallenStillSince_ < kSettleTime) return;
+    fallenSettled_ = true;
+    for (const auto& c : currentColliders) {
+        if (!c) continue;
+        for (Joint* joint : c->gameObject()->GetComponents<Joint>()) Object::Destroy(joint);
+        for (Rigidbody* body : c->gameObject()->GetComponents<Rigidbody>()) body->SetIsKinematic(true);
+    }
+}
+
 void AnimalBody::RecoverFromRagdoll() {
     ragdollRB = nullptr;
     for (size_t i = 0; i < currentColliders.size() && i < positionAndEuler[0].size(); ++i) {
@@ -431,6 +475,7 @@ void AnimalBody::RecoverFromRagdoll() {
 
 void AnimalBody::GetKilled(AnimalBody* attacker) {
     currentpartlife = 0;
+    LieWithTheFallen();
     if (selected_head) selected_head->PlayDieSound();
     const Vector3 from = attacker ? attacker->transform()->position() : transform()->position();
     DoFlyAfterGetKilled(transform()->position() - from, kDeathForce);

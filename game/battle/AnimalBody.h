@@ -170,6 +170,10 @@ public:
     Rigidbody* GetMovementBody() const { return movementBody.get(); }
 
     // --- life states
+    // The fallen lie on a layer of their own, which the living's movement bodies pass through: a heap of
+    // the dead settles and leaves the simulation instead of being stirred by every unit walking by.
+    // Queries see every layer, so the fallen still turn the living aside and catch the camera's rays.
+    static constexpr int kFallenLayer = 10;
     void EnableAnimationAndPlayIdle(bool flag) override;
     void RecoverFromRagdoll();
     void GetKilled(AnimalBody* attacker);
@@ -196,6 +200,8 @@ protected:
 private:
     bool walkingFlag = false;
     float footprint_ = 0.1f;
+    float fallenStillSince_ = 0.0f;  // game time from which every limb of the fallen has lain still
+    bool fallenSettled_ = false;      // the ragdoll has left the simulation
 
     Routine AttackRoutine(float t);
     Routine DodgeRoutine(bool left);
@@ -211,6 +217,8 @@ private:
     void StartBlendBack();
     void StepBlendBack(float now);
     void LimitRagdollSpeed();
+    void LieWithTheFallen();
+    void SettleFallen();
     void DrawDamageTexts();
     Collider* ColliderAbove(const Collider* collider) const;
 };

@@ -236,7 +236,7 @@ struct LayerCase {
     bool unitsPush;
 };
 
-class UnitLayers : public WorldTest, public ::testing::WithParamInterface<LayerCase> {
+class UnitScene : public WorldTest {
 protected:
     static constexpr int kUnit = 8;
     static constexpr int kGround = 9;
@@ -250,6 +250,8 @@ protected:
         return body;
     }
 };
+
+class UnitLayers : public UnitScene, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(UnitLayers, DecideWhetherUnitsStandOnTheGroundAndPushEachOther) {
     const LayerCase& c = GetParam();
@@ -282,6 +284,68 @@ INSTANTIATE_TEST_SUITE_P(Physics, UnitLayers,
                                            LayerCase{"unitsPassThroughEachOther", false, true, true, false},
                                            LayerCase{"unitsPassThroughTheGround", true, false, false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// A unit walking two metres into an obstacle one metre ahead, the obstacle on a layer the unit's body
+// may exclude; the layer rules themselves let everything collide.
+struct ExcludeCase {
+    const char* name;
+    bool obstacleMoves;  // a loose crate, or a fixed post
+    bool excluded;
+};
+
+class ExcludedLayers : public UnitScene, public ::testing::WithParamInterface<ExcludeCase> {};
+
+TEST_P(ExcludedLayers, LetOneBodyPassThroughWhatIsOnThemAndNothingElse) {
+    const ExcludeCase& c = GetParam();
+    constexpr int kLying = 10;
+    SpawnGround(world);
+    GameObject* obstacle = world.Spawn("obstacle");
+    obstacle->SetLayer(kLying);
+    obstacle->transform()->SetPosition({1.5f, 0.5f, 0});
+    obstacle->AddComponent<BoxCollider>();
+    if (c.obstacleMoves) obstacle->AddComponent<Rigidbody>()->SetMass(5.0f);
+    Rigidbody* walker = SpawnUnit("walker", {0, 0.5f, 0});
+    if (c.excluded) walker->SetExcludeLayers(1u << kLying);
+    for (int i = 1; i <= 50; ++i) {
+        walker->MovePosition({0.04f * static_cast<float>(i), 0.5f, 0});
+        world.Step(0.02f);
+    }
+    world.StepSeconds(1.0f, 0.02f);
+    const Vector3 at = obstacle->transform()->position();
+    EXPECT_NEAR(at.y, 0.5f, 0.05f) << "the obstacle still stands on the ground";
+    if (c.excluded) {
+        EXPECT_NEAR(walker->transform()->position().x, 2.0f, 0.05f) << "walked through";
+        EXPECT_NEAR(at.x, 1.5f, 1e-3f) << "not pushed";
+    } else if (c.obstacleMoves) {
+        EXPECT_GT(at.x, 2.9f) << "pushed out of the walker's way";
+    } else {
+        EXPECT_LT(walker->transform()->position().x, 1.2f) << "held up at the post";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ExcludedLayers,
+                         ::testing::Values(ExcludeCase{"crateInTheWay", true, false},
+                                           ExcludeCase{"crateExcluded", true, true},
+                                           ExcludeCase{"postInTheWay", false, false},
+                                           ExcludeCase{"postExcluded", false, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LayerRules, ExcludingALayerLaterTakesEffectInTheNextStep) {
+    constexpr int kLying = 10;
+    SpawnGround(world);
+    SpawnBox(world, "crate", {0, 0.5f, 0});
+    GameObject* post = world.Spawn("post");
+    post->SetLayer(kLying);
+    post->transform()->SetPosition({0, 1.6f, 0});
+    post->AddComponent<BoxCollider>()->SetSize({1, 0.2f, 1});
+    Rigidbody* lid = SpawnBox(world, "lid", {0, 2.5f, 0}, {0.5f, 0.5f, 0.5f});
+    world.StepSeconds(1.0f, 0.02f);
+    EXPECT_NEAR(lid->transform()->position().y, 1.95f, 0.03f) << "the lid rests on the post";
+    lid->SetExcludeLayers(1u << kLying);
+    world.StepSeconds(1.0f, 0.02f);
+    EXPECT_NEAR(lid->transform()->position().y, 1.25f, 0.03f) << "through the post onto the crate";
+    EXPECT_EQ(lid->excludeLayers(), 1u << kLying);
+}
 
 TEST_F(LayerRules, CollidersOfOneBodyKeepTheirOwnLayers) {
     constexpr int kGhost = 12;

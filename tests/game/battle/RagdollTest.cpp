@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -260,6 +262,68 @@ TEST_F(Ragdoll, AKilledUnitFliesAwayFromItsKillerAndStaysDown) {
     EXPECT_EQ(victim->GetMovementBody(), nullptr);
     EXPECT_NE(victim->ragdollRB.get(), nullptr);
     EXPECT_FALSE(victim->IsReadyFight(killer));
+}
+
+TEST_F(Ragdoll, TheFallenSettleWhereTheyLieAndLeaveTheSimulation) {
+    AnimalBody* victim = SpawnUnit(animalName::crow, animalName::deer, 0, 0, factionType::enemy);
+    AnimalBody* killer = SpawnUnit(animalName::deer, animalName::crow, -3, -4, factionType::ally);
+    world.Step(kStep);
+    victim->GetKilled(killer);
+    for (const auto& c : victim->currentColliders) {
+        EXPECT_EQ(c->gameObject()->layer(), AnimalBody::kFallenLayer) << NameOf(c);
+    }
+    world.StepSeconds(0.5f, kStep);
+    bool flying = false;
+    for (const auto& c : victim->currentColliders) {
+        ASSERT_NE(LimbBody(c), nullptr) << NameOf(c);
+        EXPECT_FALSE(LimbBody(c)->isKinematic()) << "still falling: " << NameOf(c);
+        flying = flying || LimbBody(c)->velocity().magnitude() > 0.3f;
+    }
+    EXPECT_TRUE(flying) << "thrown by the blow";
+
+    world.StepSeconds(10.0f, kStep);
+    std::map<std::string, Vector3> lying;
+    for (const auto& c : victim->currentColliders) {
+        ASSERT_NE(LimbBody(c), nullptr) << NameOf(c);
+        EXPECT_TRUE(LimbBody(c)->isKinematic()) << "settled: " << NameOf(c);
+        EXPECT_EQ(c->GetComponent<HingeJoint>(), nullptr) << "no joint once settled: " << NameOf(c);
+        lying[NameOf(c)] = c->transform()->position();
+    }
+    EXPECT_EQ(victim->ragdollRB->velocity(), Vector3::zero);
+    EXPECT_EQ(victim->LifeState, LifeState::ragdolled);
+    world.StepSeconds(2.0f, kStep);
+    for (const auto& c : victim->currentColliders) {
+        EXPECT_EQ(c->transform()->position(), lying[NameOf(c)]) << "lies where it settled: " << NameOf(c);
+        const auto found = Physics::OverlapSphere(c->transform()->position(), 0.05f);
+        EXPECT_NE(std::find(found.begin(), found.end(), c.get()), found.end()) << "still found: " << NameOf(c);
+    }
+}
+
+TEST_F(Ragdoll, TheLivingWalkThroughTheFallen) {
+    AnimalBody* victim = SpawnUnit(animalName::crow, animalName::deer, 0, 0, factionType::enemy);
+    AnimalBody* walker = SpawnUnit(animalName::deer, animalName::deer, 0, -3, factionType::ally);
+    // Low enough that its torso sweeps through the fallen one lying on the ground.
+    walker->transform()->SetPosition({0, -0.6f, -3});
+    walker->posy = -0.6f;
+    world.Step(kStep);
+    victim->GetKilled(nullptr);
+    world.StepSeconds(10.0f, kStep);
+    std::map<std::string, Vector3> lying;
+    for (const auto& c : victim->currentColliders) lying[NameOf(c)] = c->transform()->position();
+    Rigidbody* body = walker->GetMovementBody();
+    ASSERT_NE(body, nullptr);
+    const Vector3 start = walker->transform()->position();
+    const Vector3 corpse = victim->ragdollRB->position();
+    const Vector3 way = Vector3(corpse.x - start.x, 0.0f, corpse.z - start.z).normalized();
+    for (int i = 0; i < 200; ++i) {
+        body->SetVelocity(way * 2.0f);
+        world.Step(kStep);
+    }
+    const float travelled = Vector3::Dot(walker->transform()->position() - start, way);
+    EXPECT_GT(travelled, Vector3::Distance(start, corpse) + 2.0f) << "not held up by the fallen";
+    for (const auto& c : victim->currentColliders) {
+        EXPECT_EQ(c->transform()->position(), lying[NameOf(c)]) << "not pushed: " << NameOf(c);
+    }
 }
 
 TEST_F(Ragdoll, KillsByThePlayersSideCountOnlyWithALoadedProgressRecord) {

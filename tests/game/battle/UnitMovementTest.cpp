@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/AIAnimalController.h"
 #include "game/battle/AnimalBody.h"
@@ -131,6 +132,21 @@ TEST_F(Movement, AFriendInTheWayMakesItVeerAQuarterTurn) {
     world.StepSeconds(0.8f, kFrame);
     const Vector3 heading = unit->transform()->forward();
     EXPECT_GT(std::fabs(Vector3::Dot(heading, Vector3::right)), 0.9f) << "walks across its target direction";
+}
+
+TEST_F(Movement, AFallenEnemyInTheWayStillMakesItVeer) {
+    GameObject* ground = world.Spawn("ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({60, 1, 60});
+    AnimalBody* unit = Spawn(animalName::goat, animalName::goat, factionType::ally, 0, 0);
+    AnimalBody* fallen = Spawn(animalName::elephant, animalName::elephant, factionType::enemy, 0, 1.5f, 180);
+    world.Step(kFrame);
+    fallen->GetKilled(nullptr);
+    world.StepSeconds(10.0f, kFrame);
+    unit->MoveTo({0, 0, 20});
+    world.Step(kFrame);
+    EXPECT_NE(unit->_num, 0) << "the body lying ahead blocks the probe";
+    EXPECT_EQ(unit->GetAnimalBody(), nullptr) << "the fallen are no target";
 }
 
 TEST_F(Movement, AnEnemyAheadBecomesTheMeleeTarget) {
