@@ -1,6 +1,9 @@
 // The session controller: the one global service of the game logic. Its catalogue lookups, animal
 // statistics, unit registry, message feed and overlay text drawing are class-wide; the element
-// icons, spawn effects and overlay font are authored on the controller in the scene.
+// icons, spawn effects, overlay font, music and stings are authored on the controller in the scene.
+// The scene flow, pause menu, session sound, results, slow motion and damage flash are the shell's:
+// their names here forward to the services it provides (SceneFlow, PauseControl, SessionAudio,
+// BattleEnding, SlowMotion, DamageFlash).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -233,11 +236,7 @@ public:
     // A solid box of the colour over the rectangle, in the immediate-mode overlay.
     static void SetBackgroundColor(const Rect& rect, Color color);
 
-private:
-    static Routine SlideCutSceneBars(bool show);
-
-public:
-    // --- the pause menu, its settings, the music and effects channels (CToolsAudio.cpp)
+    // --- the pause menu, its settings, the music and effects channels
     struct BattleTrack {
         std::shared_ptr<AudioClip> clip;
         std::string name;
