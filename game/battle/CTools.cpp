@@ -46,9 +46,6 @@ GUIStyle& TheLabelStyle() {
     return style;
 }
 
-constexpr float kMessageSpacing = 25.0f;
-constexpr float kMessageMargin = 20.0f;
-constexpr float kPurgeInterval = 0.5f;
 }  // namespace
 
 struct CToolsReset {
@@ -252,19 +249,7 @@ AnimalBody* CTools::MegerAnimal(int index1, int index2) { return SpeciesTemplate
 
 // ---------------------------------------------------------------- message feed
 
-void CTools::Update() { PurgeAndScrollMessages(); }
-
-void CTools::PurgeAndScrollMessages() {
-    const float now = Time::time();
-    if (now > nextPurgeTime) {
-        nextPurgeTime = now + kPurgeInterval;
-        const size_t before = ColorMessList().size();
-        std::erase_if(ColorMessList(), [](const ColorMess& m) { return m.IsOver(); });
-        messScrollOffset -= kMessageSpacing * static_cast<float>(before - ColorMessList().size());
-    }
-    const float settled = static_cast<float>(ColorMessList().size()) * kMessageSpacing + kMessageMargin;
-    messScrollOffset = Mathf::Lerp(messScrollOffset, settled, Time::deltaTime() * 10.0f);
-}
+void CTools::Update() { MessageFeed::PurgeAndScroll(); }
 
 void CTools::OnGUI() {
     if (isPaused || ColorMessList().empty()) return;
@@ -281,7 +266,7 @@ void CTools::DrawMessages() {
         Color color = entry.GetMessColor();
         color.a = Mathf::Clamp01(color.a);  // alpha above 1 is simply opaque
         style.normal.textColor = color;
-        const Rect rect(20.0f, static_cast<float>(i) * kMessageSpacing - messScrollOffset + bottom, 500.0f, 30.0f);
+        const Rect rect(20.0f, static_cast<float>(i) * MessageFeed::kLineSpacing - messScrollOffset + bottom, 500.0f, 30.0f);
         DrawOutline(rect, entry.GetMess(), style, color.a);
     }
 }

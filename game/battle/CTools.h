@@ -154,10 +154,10 @@ public:
 
     // --- the message feed, oldest first (kept by MessageFeed)
     static std::vector<ColorMess>& ColorMessList() { return MessageFeed::messages(); }
-    static inline WorldField<&BattleSessionState::messScrollOffset> messScrollOffset;
-    static inline WorldField<&BattleSessionState::nextPurgeTime> nextPurgeTime;
+    static inline WorldField<&MessageFeedState::messScrollOffset> messScrollOffset;
+    static inline WorldField<&MessageFeedState::nextPurgeTime> nextPurgeTime;
     // Pixels a line along the bottom of the screen (the battle's key hint) keeps free under the feed.
-    static inline WorldField<&BattleSessionState::messBottomReserve> messBottomReserve;
+    static inline WorldField<&MessageFeedState::messBottomReserve> messBottomReserve;
     // An absent message is ignored.
     static void AddMessColor(std::optional<std::string> _mess, Color color) {
         MessageFeed::Add(std::move(_mess), color);
@@ -297,7 +297,6 @@ protected:
     void OnGUI() override;
 
 private:
-    static void PurgeAndScrollMessages();
     static void DrawMessages();
     static void ResetSession(const CTools* controller);
     Routine SettleIn();
