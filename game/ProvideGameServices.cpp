@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleCameraLink.h"
+#include "game/battle/BattleEnding.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+#include "game/battle/DamageFlash.h"
 #include "game/battle/ModeControllerFactory.h"
+#include "game/battle/PauseControl.h"
 #include "game/battle/RumbleOutput.h"
+#include "game/battle/SceneFlow.h"
+#include "game/battle/SessionAudio.h"
+#include "game/battle/SlowMotion.h"
 #include "game/battle/SpeciesTemplates.h"
 #include "game/catalogue/SpeciesStatistics.h"
 #include "game/control/GamepadRumble.h"
@@ -18,6 +24,12 @@
 #include "game/persistence/LoadingIndicator.h"
 #include "game/publisher/PhoneHost.h"
 #include "game/publisher/PublisherHostBridge.h"
+#include "game/shell/BattleResultScreen.h"
+#include "game/shell/DamageScreenFlash.h"
+#include "game/shell/PauseMenu.h"
+#include "game/shell/SceneLoader.h"
+#include "game/shell/SessionSound.h"
+#include "game/shell/SlowMotionClock.h"
 
 namespace bw {
 
@@ -74,6 +86,12 @@ void ProvideGameServices(World& world) {
     world.Provide<RumbleOutput, GamepadRumbleOutput>();
     world.Provide<ModeControllerFactory, GameModeControllers>();
     world.Provide<LoadingIndicator, SceneFlowLoading>();
+    world.Provide<PauseControl, PauseMenu>();
+    world.Provide<SessionAudio, SessionSound>();
+    world.Provide<SceneFlow, SceneLoader>();
+    world.Provide<BattleEnding, BattleResultScreen>();
+    world.Provide<SlowMotion, SlowMotionClock>();
+    world.Provide<DamageFlash, DamageScreenFlash>();
     // The desktop has no host behind the bridge; the phone build or `--simulate-host` replaces it.
     world.Provide<PhoneHost, NoHost>();
     world.Provide<HostBridge, PublisherHostBridge>();

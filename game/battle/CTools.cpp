@@ -17,6 +17,8 @@
 #include "game/battle/AnimalBody.h"
 #include "game/battle/AnimalHead.h"
 #include "game/battle/AnimationManager.h"
+#include "game/battle/BattleEnding.h"
+#include "game/battle/SlowMotion.h"
 #include "game/battle/SpeciesTemplates.h"
 #include "game/catalogue/AnimalNaming.h"
 #include "game/catalogue/Catalogue.h"
@@ -45,9 +47,6 @@ GUIStyle& TheLabelStyle() {
     return style;
 }
 
-constexpr float kMessageSpacing = 25.0f;
-constexpr float kMessageMargin = 20.0f;
-constexpr float kPurgeInterval = 0.5f;
 }  // namespace
 
 struct CToolsReset {
@@ -114,53 +113,6 @@ void CTools::CallHostMethod(std::string_view method) {
 
 namespace {
 constexpr float kSettleTime = 0.5f;
-constexpr float kPanelHeight = 1.3264f;
-constexpr float kPanelStepTime = 0.02f;
-constexpr float kRampTime = 0.3f;
-constexpr float kMinPhysicsStep = 0.0005f;
-
-bool MultiplayerMode() { return GameModeManager::isMultiplayer(); }
-
-// The victory and defeat panels of the battle overlay; either may be missing from a scene.
-// Held by handle: a panel destroyed while a routine waits is simply skipped.
-struct ResultPanels {
-    Ref<GameObject> won;
-    Ref<GameObject> lost;
-
-    static ResultPanels Find() {
-        ResultPanels panels;
-        GameObject* root = GameObject::Find("Canvas");
-        if (!root) {
-            Debug::LogWarning("No \"Canvas\" to show the battle result on");
-            return panels;
-        }
-        auto lookUp = [root](std::string_view path) -> GameObject* {
-            Transform* t = root->transform()->Find(path);
-            if (!t) Debug::LogWarningf("The battle overlay has no \"{}\"", path);
-            return t ? t->gameObject() : nullptr;
-        };
-        panels.won = lookUp("battlePanel/endBattlePanel");
-        panels.lost = lookUp("battlePanel/endBattlePanelLost");
-        return panels;
-    }
-    void ForBoth(const std::function<void(GameObject&)>& f) const {
-        if (won) f(*won);
-        if (lost) f(*lost);
-    }
-    void SetScale(float x, float y) const {
-        ForBoth([x, y](GameObject& p) { p.transform()->SetLocalScale(Vector3(x, y, 1.0f)); });
-    }
-};
-
-void SetChildText(GameObject& panel, std::string_view path, std::string_view text) {
-    Transform* child = panel.transform()->Find(path);
-    Text* label = child ? child->gameObject()->GetComponent<Text>() : nullptr;
-    if (!label) {
-        Debug::LogWarningf("\"{}\" has no text \"{}\"", panel.name(), path);
-        return;
-    }
-    label->SetText(text);
-}
 }  // namespace
 
 void CTools::Awake() {
@@ -219,106 +171,25 @@ void CTools::ResetSession(const CTools* controller) {
     TheLabelStyle() = FreshLabelStyle(controller ? controller->font : nullptr);
 }
 
-// ---------------------------------------------------------------- results
+// ---------------------------------------------------------------- results and slow motion (the shell's)
 
 Routine CTools::Endbattle(BattleResultType battleResultType, int winpizzle) {
-    Debug::Log("结束");
-    FireAdvertTrigger("ShowADOnFinish");
-    const ResultPanels panels = ResultPanels::Find();
-    panels.SetScale(0.0f, kPanelHeight);
-    const std::string money = "+" + std::to_string(winpizzle);
-    panels.ForBoth([&money](GameObject& p) { SetChildText(p, "moneyWon", money); });
-
-    auto show = [](GameObject* panel, const std::string& title, const std::shared_ptr<AudioClip>& sound) {
-        if (panel) {
-            panel->SetActive(true);
-            Transform* bg = panel->transform()->Find("resultBG");
-            Transform* first = bg && bg->childCount() > 0 ? bg->GetChild(0) : nullptr;
-            Text* label = first ? first->gameObject()->GetComponent<Text>() : nullptr;
-            if (label) label->SetText(title);
-            else Debug::LogWarningf("\"{}\" has no title under \"resultBG\"", panel->name());
-        }
-        if (sound) PlayEffectSound(sound);
-    };
-    switch (battleResultType) {
-        case BattleResultType::won:
-            show(panels.won, Language::BattleVictory(), win_battle_sound);
-            break;
-        case BattleResultType::lost:
-            show(panels.lost, Language::BattleFailed(), lose_battle_sound);
-            break;
-        default:
-            break;
-    }
-
-    for (int i = 0; i <= 10; ++i) {
-        panels.SetScale(static_cast<float>(i) / 10.0f, kPanelHeight);
-        co_await WaitForSeconds(kPanelStepTime);
-    }
-    panels.SetScale(1.0f, kPanelHeight);
+    BattleEnding* ending = GameService<BattleEnding>();
+    return ending ? ending->ShowResult(*this, battleResultType, winpizzle) : Routine();
 }
-
 void CTools::PressEndGameButton() {
-    if (pressedEndGameButton) return;
-    CallHostMethod("ADShowTable");
-    pressedEndGameButton = true;
-    SceneManager::LoadScene("menu");
+    if (BattleEnding* ending = GameService<BattleEnding>()) ending->PressEndGameButton();
 }
-
 Routine CTools::EndGame() {
-    Debug::Log("游戏结束");
-    FireAdvertTrigger("ShowADOnFinish");
-    const ResultPanels panels = ResultPanels::Find();
-    panels.SetScale(1.0f, 1.0f);
-    for (int i = 10; i >= 0; --i) {
-        panels.SetScale(static_cast<float>(i) / 10.0f, 1.0f);
-        co_await WaitForSeconds(kPanelStepTime);
-    }
-    panels.SetScale(0.0f, 1.0f);
-    panels.ForBoth([](GameObject& p) { p.SetActive(false); });
-    LoadLevelAsync("menu");
+    BattleEnding* ending = GameService<BattleEnding>();
+    return ending ? ending->EndGame() : Routine();
 }
-
-// ---------------------------------------------------------------- slow motion
-
-namespace {
-// Slow motion runs the game clock, which keeps the scale while something holds time still; a pause
-// flagged without a hold on the clock keeps the game still all the same.
-void RunClock(float scale) {
-    if (CTools::isPaused && !GameClock::Held()) return;
-    GameClock::Run(scale);
-}
-}  // namespace
-
 Routine CTools::SetTimeScale(float duration, float timeScale) {
-    if (MultiplayerMode()) co_return;
-    const float now = Time::realtimeSinceStartup();
-    const float previous = ttime;
-    ttime = now + duration;
-    // A slow motion under way just runs on to the new end.
-    if (now <= previous) co_return;
-    for (;;) {
-        const float current = Time::realtimeSinceStartup();
-        if (ttime <= current) {
-            Time::SetFixedDeltaTime(fixedScale);
-            RunClock(1.0f);
-            co_return;
-        }
-        // While something holds time still, the clock keeps the scale for when it lets go.
-        const float remaining = ttime - current;
-        const float scale =
-            remaining > kRampTime ? timeScale : timeScale + (1.0f - timeScale) * (kRampTime - remaining) / kRampTime;
-        RunClock(scale);
-        // A frozen target must not leave the physics with a step of nothing.
-        Time::SetFixedDeltaTime(std::max(fixedScale * scale, kMinPhysicsStep));
-        co_await WaitForEndOfFrame();
-    }
+    SlowMotion* slowMotion = GameService<SlowMotion>();
+    return slowMotion ? slowMotion->Run(*this, duration, timeScale) : Routine();
 }
-
 void CTools::SetTime() {
-    ttime = 0.0f;
-    Time::SetFixedDeltaTime(fixedScale);
-    RunClock(1.0f);
+    if (SlowMotion* slowMotion = GameService<SlowMotion>()) slowMotion->Cancel(*this);
 }
 
 // ---------------------------------------------------------------- catalogue
@@ -380,19 +251,7 @@ AnimalBody* CTools::MegerAnimal(int index1, int index2) { return SpeciesTemplate
 
 // ---------------------------------------------------------------- message feed
 
-void CTools::Update() { PurgeAndScrollMessages(); }
-
-void CTools::PurgeAndScrollMessages() {
-    const float now = Time::time();
-    if (now > nextPurgeTime) {
-        nextPurgeTime = now + kPurgeInterval;
-        const size_t before = ColorMessList().size();
-        std::erase_if(ColorMessList(), [](const ColorMess& m) { return m.IsOver(); });
-        messScrollOffset -= kMessageSpacing * static_cast<float>(before - ColorMessList().size());
-    }
-    const float settled = static_cast<float>(ColorMessList().size()) * kMessageSpacing + kMessageMargin;
-    messScrollOffset = Mathf::Lerp(messScrollOffset, settled, Time::deltaTime() * 10.0f);
-}
+void CTools::Update() { MessageFeed::PurgeAndScroll(); }
 
 void CTools::OnGUI() {
     if (isPaused || ColorMessList().empty()) return;
@@ -409,7 +268,7 @@ void CTools::DrawMessages() {
         Color color = entry.GetMessColor();
         color.a = Mathf::Clamp01(color.a);  // alpha above 1 is simply opaque
         style.normal.textColor = color;
-        const Rect rect(20.0f, static_cast<float>(i) * kMessageSpacing - messScrollOffset + bottom, 500.0f, 30.0f);
+        const Rect rect(20.0f, static_cast<float>(i) * MessageFeed::kLineSpacing - messScrollOffset + bottom, 500.0f, 30.0f);
         DrawOutline(rect, entry.GetMess(), style, color.a);
     }
 }

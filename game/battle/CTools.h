@@ -1,6 +1,9 @@
 // The session controller: the one global service of the game logic. Its catalogue lookups, animal
 // statistics, unit registry, message feed and overlay text drawing are class-wide; the element
-// icons, spawn effects and overlay font are authored on the controller in the scene.
+// icons, spawn effects, overlay font, music and stings are authored on the controller in the scene.
+// The scene flow, pause menu, session sound, results, slow motion and damage flash are the shell's:
+// their names here forward to the services it provides (SceneFlow, PauseControl, SessionAudio,
+// BattleEnding, SlowMotion, DamageFlash).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -151,10 +154,10 @@ public:
 
     // --- the message feed, oldest first (kept by MessageFeed)
     static std::vector<ColorMess>& ColorMessList() { return MessageFeed::messages(); }
-    static inline WorldField<&BattleSessionState::messScrollOffset> messScrollOffset;
-    static inline WorldField<&BattleSessionState::nextPurgeTime> nextPurgeTime;
+    static inline WorldField<&MessageFeedState::messScrollOffset> messScrollOffset;
+    static inline WorldField<&MessageFeedState::nextPurgeTime> nextPurgeTime;
     // Pixels a line along the bottom of the screen (the battle's key hint) keeps free under the feed.
-    static inline WorldField<&BattleSessionState::messBottomReserve> messBottomReserve;
+    static inline WorldField<&MessageFeedState::messBottomReserve> messBottomReserve;
     // An absent message is ignored.
     static void AddMessColor(std::optional<std::string> _mess, Color color) {
         MessageFeed::Add(std::move(_mess), color);
@@ -233,11 +236,7 @@ public:
     // A solid box of the colour over the rectangle, in the immediate-mode overlay.
     static void SetBackgroundColor(const Rect& rect, Color color);
 
-private:
-    static Routine SlideCutSceneBars(bool show);
-
-public:
-    // --- the pause menu, its settings, the music and effects channels (CToolsAudio.cpp)
+    // --- the pause menu, its settings, the music and effects channels
     struct BattleTrack {
         std::shared_ptr<AudioClip> clip;
         std::string name;
@@ -298,7 +297,6 @@ protected:
     void OnGUI() override;
 
 private:
-    static void PurgeAndScrollMessages();
     static void DrawMessages();
     static void ResetSession(const CTools* controller);
     Routine SettleIn();

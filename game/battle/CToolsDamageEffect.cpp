@@ -1,58 +1,17 @@
-// The session controller's red screen flash for hits on the player's own unit.
-#include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
+// The session controller's red screen flash, kept by the shell (DamageFlash).
 #include "game/battle/CTools.h"
+#include "game/battle/DamageFlash.h"
+#include "game/core/GameServices.h"
 
 namespace bw {
 
-namespace {
-
-Image* DamagePicture() {
-    GameObject* canvas = GameObject::Find("Canvas");
-    Transform* damage = canvas ? canvas->transform()->Find("damage") : nullptr;
-    return damage ? damage->gameObject()->GetComponent<Image>() : nullptr;
-}
-
-void SetAlpha(Image* picture, float alpha) {
-    Color color = picture->color();
-    color.a = alpha;
-    picture->SetColor(color);
-}
-
-// Fades at the end of every frame from the latest end time, so a new hit restarts it at alpha 1.
-Routine Flash(Ref<Image> picture) {
-    while (Time::time() < CTools::damageEffectEndTime) {
-        if (!picture) co_return;
-        SetAlpha(picture.get(), CTools::damageEffectEndTime - Time::time());
-        co_await WaitForEndOfFrame();
-    }
-    if (!picture) co_return;
-    SetAlpha(picture.get(), 0.0f);
-    picture->SetEnabled(false);
-}
-
-}  // namespace
-
 bool CTools::inDamageEffect() {
-    return Time::time() < damageEffectEndTime;
+    DamageFlash* flash = GameService<DamageFlash>();
+    return flash && flash->InDamageEffect();
 }
 
 void CTools::Damage() {
-    const bool running = inDamageEffect();
-    damageEffectEndTime = Time::time() + 1.0f;
-    if (!running) {
-        if (Image* picture = DamagePicture()) {
-            picture->SetEnabled(true);
-            picture->StartCoroutine(Flash(Ref<Image>(picture)));
-        } else {
-            Debug::LogWarning("No \"damage\" picture under \"Canvas\" to flash");
-        }
-    }
-    Rumble(FrequencyType::highFrequency, 0.1f);
+    if (DamageFlash* flash = GameService<DamageFlash>()) flash->Damage();
 }
 
 }  // namespace bw

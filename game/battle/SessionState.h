@@ -31,9 +31,6 @@ struct BattleSessionState {
     bool alreadyExists = false;
     float fixedScale = 0.02f;
     int savedGraphicSetting = -1;
-    float messScrollOffset = 20.0f;
-    float nextPurgeTime = 0.0f;
-    float messBottomReserve = 0.0f;
 };
 
 // Loading and fading between scenes.

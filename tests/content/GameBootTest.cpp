@@ -12,9 +12,15 @@
 #include "engine/core/Transform.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/BattleCameraLink.h"
+#include "game/battle/BattleEnding.h"
 #include "game/battle/CTools.h"
+#include "game/battle/DamageFlash.h"
 #include "game/battle/ModeControllerFactory.h"
+#include "game/battle/PauseControl.h"
 #include "game/battle/RumbleOutput.h"
+#include "game/battle/SceneFlow.h"
+#include "game/battle/SessionAudio.h"
+#include "game/battle/SlowMotion.h"
 #include "game/catalogue/SpeciesStatistics.h"
 #include "game/control/GameplayCamera.h"
 #include "game/core/GameServices.h"
@@ -26,6 +32,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -58,14 +66,19 @@ protected:
 };
 using GameBootTest = GameBoot;
 
+// The names of the services among `I...` that the World lacks.
+template <class... I>
+std::vector<std::string_view> Missing(const World& w) {
+    std::vector<std::string_view> missing;
+    ((w.Service<I>() ? void() : missing.push_back(I::kServiceName)), ...);
+    return missing;
+}
+
 TEST_F(GameBootTest, EveryServiceOfTheGameIsProvided) {
-    World& w = world.world();
-    EXPECT_NE(w.Service<BattleCameraLink>(), nullptr);
-    EXPECT_NE(w.Service<RumbleOutput>(), nullptr);
-    EXPECT_NE(w.Service<ModeControllerFactory>(), nullptr);
-    EXPECT_NE(w.Service<LoadingIndicator>(), nullptr);
-    EXPECT_NE(w.Service<HostBridge>(), nullptr);
-    EXPECT_NE(w.Service<SpeciesStatistics>(), nullptr);
+    const auto missing =
+        Missing<BattleCameraLink, RumbleOutput, ModeControllerFactory, LoadingIndicator, HostBridge, SpeciesStatistics,
+                SceneFlow, PauseControl, SessionAudio, BattleEnding, SlowMotion, DamageFlash>(world.world());
+    EXPECT_TRUE(missing.empty()) << "missing: " << testing::PrintToString(missing);
 }
 
 TEST_F(GameBootTest, ABattleReachesTheCameraTheScreenFlashAndTheVictorySting) {

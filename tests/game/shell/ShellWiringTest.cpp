@@ -1,7 +1,9 @@
 // The scene flow as the rest of the game reaches it: the battle's opening fade, the HUD's overlay
 // root, the overlays hidden while loading, saves shown as loadings through the game's loading
 // indicator service, and the solid boxes of the unit overlays.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiRecorder.h"
 #include "engine/gui/GuiSystem.h"
@@ -9,8 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/battle/AnimalBody.h"
+#include "game/battle/BattleEnding.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+#include "game/battle/DamageFlash.h"
+#include "game/battle/PauseControl.h"
+#include "game/battle/SceneFlow.h"
+#include "game/battle/SessionAudio.h"
+#include "game/battle/SlowMotion.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameServices.h"
 #include "game/deployment/AnimalPlacer.h"
@@ -19,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace bw {
@@ -95,6 +106,52 @@ TEST_F(ShellWiringTest, ASolidBoxRewritesItsOnePixelOnlyWhenTheColourChanges) {
     const uint64_t applied = boxes[0].texture->applyCount();
     world.StepFrames(3, kFrame);
     EXPECT_EQ(recorder.OfKind(GuiDrawKind::Box)[0].texture->applyCount(), applied) << "same colour, no rewrite";
+}
+
+// The session controller's names reach the shell through services; one that nobody provides is an
+// error in the log, once, and what needed it is skipped rather than half done.
+struct MissingShellService {
+    std::string name;
+    std::function<void(World&)> withdraw;
+    std::function<void()> call;
+    std::function<bool()> skipped;
+};
+
+TEST_F(ShellWiringTest, ASessionCallWhoseShellServiceIsMissingIsLoggedOnceAndSkipped) {
+    Overlay(Color::black);
+    world.Spawn("PausePanel", GameObject::Find("Canvas"))->SetActive(false);
+    world.Step(kFrame);
+    const std::vector<MissingShellService> cases = {
+        {"pause menu", [](World& w) { w.Withdraw<PauseControl>(); }, [] { CTools::setPauseLCLState(true); },
+         [] { return !CTools::isPaused; }},
+        {"session audio", [](World& w) { w.Withdraw<SessionAudio>(); }, [] { CTools::PlayOneShotforward(); },
+         [] { return CTools::instance()->gameObject()->GetComponent<AudioSource>() == nullptr; }},
+        {"scene flow", [](World& w) { w.Withdraw<SceneFlow>(); }, [] { CTools::StartLoading("wait"); },
+         [] { return !CTools::loadingState; }},
+        {"battle ending", [](World& w) { w.Withdraw<BattleEnding>(); },
+         [] { CTools::instance()->PressEndGameButton(); }, [] { return !CTools::pressedEndGameButton; }},
+        {"slow motion", [](World& w) { w.Withdraw<SlowMotion>(); },
+         [] { CTools::instance()->StartCoroutine(CTools::instance()->SetTimeScale(2.0f, 0.2f)); },
+         [] { return Time::timeScale() == 1.0f; }},
+        {"damage flash", [](World& w) { w.Withdraw<DamageFlash>(); }, [] { CTools::Damage(); },
+         [] { return CTools::damageEffectEndTime == 0.0f; }},
+    };
+    for (const MissingShellService& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = "No " + c.name + " is provided";
+        c.withdraw(world.world());
+        EXPECT_FALSE(world.log().Contains(LogLevel::Error, error));
+        c.call();
+        c.call();
+        world.Step(kFrame);
+        EXPECT_TRUE(c.skipped());
+        const std::vector<LogRecord> records = world.log().Records();
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [&error](const LogRecord& r) {
+                                    return r.level == LogLevel::Error && r.message.find(error) != std::string::npos;
+                                }),
+                  1);
+    }
 }
 
 }  // namespace
