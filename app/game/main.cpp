@@ -39,6 +39,7 @@
 #include "game/shell/QualityProbe.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -146,6 +147,11 @@ std::optional<bw::launch::QuickBattleRequest> ParseBattle(const std::vector<std:
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The graphics driver's threads would each get an allocator arena of their own (one per core),
+    // which keeps tens of megabytes of freed blocks resident for the little they allocate.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     CLI::App cli{"Brawlwood Club - a 3D battle game of composite animals"};
     std::string dataDir;
     uint32_t seed = 0;

@@ -6,6 +6,8 @@
 #include <imgui.h>
 #include <imgui_freetype.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -285,6 +287,14 @@ bool FontAtlas::Build() {
     }
     ++generation_;
     ReportMissingGlyphs();
+    // The glyphs are rasterised: the font files are not read again before the next build, and the
+    // build's large scratch buffers, freed now, go back to the system instead of staying resident.
+    for (const Face& face : faces_) {
+        if (face.file.bytes) face.file.bytes->Rest();
+    }
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     return true;
 }
 

@@ -94,6 +94,7 @@ public:
     MappedFont& operator=(const MappedFont&) = delete;
     const unsigned char* data() const override { return static_cast<const unsigned char*>(start_); }
     size_t size() const override { return length_; }
+    void Rest() const override { ::madvise(start_, length_, MADV_DONTNEED); }
 
 private:
     void* start_;

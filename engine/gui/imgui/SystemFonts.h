@@ -18,6 +18,9 @@ public:
     virtual ~FontData() = default;
     virtual const unsigned char* data() const = 0;
     virtual size_t size() const = 0;
+    // Nobody reads the bytes until the next atlas build: the pages may leave resident memory (they
+    // come back from the file when read again).
+    virtual void Rest() const {}
 };
 
 using FontBytes = std::shared_ptr<const FontData>;
