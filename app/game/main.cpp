@@ -34,11 +34,13 @@
 #include "game/localization/StartLanguage.h"
 #include "game/publisher/PhoneHost.h"
 #include "game/publisher/SimulatedHost.h"
+#include "game/shell/FrameTimeProbe.h"
 #include "game/shell/GamePreferences.h"
 #include "game/shell/QualityManager.h"
 #include "game/shell/QualityProbe.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -123,13 +125,34 @@ std::optional<bw::launch::QuickBattleRequest> ParseBattle(const std::vector<std:
         }
         return request;
     }
-    error = "--battle wants: random | mission N | level FILE";
+    if (words.size() == 2 && words[0] == "crowd") {
+        try {
+            size_t used = 0;
+            request.perSide = std::stoi(words[1], &used);
+            if (used != words[1].size()) throw std::invalid_argument(words[1]);
+        } catch (const std::exception&) {
+            request.perSide = 0;
+        }
+        if (request.perSide < 1 || request.perSide > bw::launch::kMaxCrowdPerSide) {
+            error = "--battle crowd wants the units per side, 1 to " + std::to_string(bw::launch::kMaxCrowdPerSide) +
+                    ", for example --battle crowd 200";
+            return std::nullopt;
+        }
+        request.kind = bw::launch::QuickBattleKind::crowd;
+        return request;
+    }
+    error = "--battle wants: random | mission N | level FILE | crowd N";
     return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The graphics driver's threads would each get an allocator arena of their own (one per core),
+    // which keeps tens of megabytes of freed blocks resident for the little they allocate.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     CLI::App cli{"Brawlwood Club - a 3D battle game of composite animals"};
     std::string dataDir;
     uint32_t seed = 0;
@@ -148,6 +171,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> holds;
     bool soundMessages = false;
     bool publisherTools = false;
+    int frameTimes = 0;
+    int quality = -1;
     cli.add_option("--data-dir", dataDir,
                    "Folder for saves, custom levels and settings (default: $XDG_DATA_HOME/brawlwood)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random source, to replay a run");
@@ -156,7 +181,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 switches)");
     cli.add_option("--size", size, "Window size as WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (with --frames, default 60)");
-    cli.add_option("--battle", battle, "Start a battle straight away: random | mission N | level FILE")
+    cli.add_option("--battle", battle,
+                   "Start a battle straight away: random | mission N | level FILE | crowd N (N random animals a "
+                   "side, deployed into the save: needs --data-dir)")
         ->expected(1, 2);
     cli.add_option("--menu", startMenu, "Open a headquarters menu once the main menu is up: sandbox | level-editor");
     cli.add_flag("--phone", phone, "Phone mode: the on-screen joystick and buttons, the publisher's front screen, reminders and reward buttons");
@@ -174,6 +201,11 @@ int main(int argc, char** argv) {
                  "panel and the play-video icon");
     cli.add_option("--hold", holds,
                    "Hold a key for a stretch of game time, KEY@FROM-TO in seconds (s@8-14 walks back); repeatable");
+    cli.add_option("--frame-times", frameTimes,
+                   "Once the battle's fight has begun, time this many frames, print their mean and percentiles "
+                   "and quit");
+    cli.add_option("--quality", quality, "Graphics quality for this run: 0 low, 1 medium, 2 high (not remembered)")
+        ->check(CLI::Range(0, 2));
     cli.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
 
@@ -217,6 +249,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
+    }
+
+    if (quickBattle && quickBattle->kind == bw::launch::QuickBattleKind::crowd && dataDir.empty()) {
+        std::fprintf(stderr, "--battle crowd replaces the deployed army: give it a --data-dir of its own\n");
+        return 2;
+    }
+    if (frameTimes < 0 || (frameTimes > 0 && !quickBattle)) {
+        std::fprintf(stderr, "--frame-times wants a number of frames and a --battle to time them in\n");
+        return 2;
     }
 
     std::optional<bw::launch::StartMenu> openAtStart;
@@ -309,13 +350,20 @@ int main(int argc, char** argv) {
     // The quality the player last chose; otherwise, with a picture to draw, the highest one this machine
     // draws smoothly, found by watching the first frames (a scripted run keeps the device's default, so
     // its pictures come out the same every time).
-    if (const std::optional<int> quality = bw::GamePreferences::Quality()) {
-        bw::CTools::savedGraphicSetting = *quality;
-    } else if (window && run.maxFrames <= 0) {
+    if (quality >= 0) {
+        bw::CTools::savedGraphicSetting = quality;
+    } else if (const std::optional<int> remembered = bw::GamePreferences::Quality()) {
+        bw::CTools::savedGraphicSetting = *remembered;
+    } else if (window && run.maxFrames <= 0 && frameTimes <= 0) {
         bw::CTools::savedGraphicSetting = bw::QualityManager::qualityLevelCount - 1;
         bw::GameObject* probe = bw::GameObject::Create("QualityProbe");
         probe->AddComponent<bw::QualityProbe>();
         bw::SceneManager::DontDestroyOnLoad(probe);
+    }
+    if (frameTimes > 0) {
+        bw::GameObject* timer = bw::GameObject::Create("FrameTimeProbe");
+        timer->AddComponent<bw::FrameTimeProbe>()->framesToTime = frameTimes;
+        bw::SceneManager::DontDestroyOnLoad(timer);
     }
     if (publisherTools) {
         bw::SceneManager::LoadScene(bw::publisher::kTestToolsScene);

@@ -6,6 +6,7 @@
 #include "app/sim/SimArmy.h"
 #include "app/sim/TempDataDir.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/SystemInfo.h"
 #include "game/catalogue/animalName.h"
 #include "game/persistence/ArmyPlaceType.h"
 #include "game/persistence/SandboxLevelData.h"
@@ -21,16 +22,6 @@
 
 namespace bw::sim {
 namespace {
-
-// A /proc/self/status figure in kB ("VmRSS", "VmHWM"), or -1 where there is none.
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    }
-    return -1;
-}
 
 // Starts the peak resident figure again from the current one, so each battle's own peak is read.
 bool ResetPeak() {
@@ -88,7 +79,7 @@ void BM_LargeLevelMemory(benchmark::State& state) {
         data.Clear();
         // Memory the last battle freed goes back to the system, so this battle's peak is its own.
         malloc_trim(0);
-        const long before = StatusKb("VmRSS");
+        const long before = SystemInfo::processStatusKb("VmRSS");
         if (!ResetPeak()) {
             state.SkipWithError("the peak resident memory cannot be reset on this system");
             break;
@@ -98,7 +89,7 @@ void BM_LargeLevelMemory(benchmark::State& state) {
             state.SkipWithError(r.error.c_str());
             break;
         }
-        const long peak = StatusKb("VmHWM");
+        const long peak = SystemInfo::processStatusKb("VmHWM");
         peakKb = static_cast<double>(peak);
         growthKb = static_cast<double>(peak - before);
         gameSeconds = r.durationSeconds;

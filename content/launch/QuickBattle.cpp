@@ -12,9 +12,12 @@
 #include "game/modes/LevelStarter.h"
 #include "game/modes/LevelStarterRandom.h"
 #include "game/modes/SandboxLevel.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/persistence/PersistenData.h"
+#include "game/persistence/SandboxLevelData.h"
 
 #include <memory>
+#include <random>
 #include <utility>
 
 namespace bw::launch {
@@ -86,11 +89,47 @@ private:
                 entry->PlayLevel();
                 break;
             }
+            case QuickBattleKind::crowd:
+                PlayCrowd();
+                break;
         }
+    }
+
+    void PlayCrowd() const {
+        const CrowdArmies armies = MakeCrowdArmies(request.perSide);
+        std::string error;
+        if (armies.allies.empty() || !GrantAndDeploy(armies.allies, error)) {
+            Debug::LogError("The crowd battle's army could not be deployed: " + error);
+            return;
+        }
+        PersistenData::SaveData();
+        Ondata wave;
+        wave.enemyDeployment = ArmyPlaceType::standard;
+        wave.enemyAnimals = armies.enemies;
+        const SandboxLevelData level("bench", 0, "crowd", "01/01/2024", PlacerStateType::forrest, 0, {wave});
+        auto* entry = MakeMenuButton<SandboxLevel>("SandboxLevelEntry");
+        entry->gameObject()->SetActive(true);
+        entry->SetLevelData(level);
+        entry->PlayLevel();
     }
 };
 
 }  // namespace
+
+CrowdArmies MakeCrowdArmies(int perSide) {
+    CrowdArmies armies;
+    const auto species = static_cast<int32_t>(Catalogue::animals().size());
+    if (species <= 0 || perSide <= 0) return armies;
+    std::mt19937 pick(2024);
+    std::uniform_int_distribution<int32_t> any(0, species - 1);
+    for (auto* side : {&armies.allies, &armies.enemies}) {
+        for (int i = 0; i < perSide; ++i) {
+            const int32_t body = any(pick);
+            side->push_back({body, any(pick)});
+        }
+    }
+    return armies;
+}
 
 void RegisterQuickBattle(QuickBattleRequest request) {
     auto shared = std::make_shared<QuickBattleRequest>(std::move(request));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bw {
 
@@ -9,6 +10,9 @@ class SystemInfo {
 public:
     static std::string graphicsDeviceName();
     static void SetGraphicsDeviceName(std::string name);  // the back end's own name for its device
+    // A memory figure of this process in kB from /proc/self/status ("VmRSS": resident now, "VmHWM":
+    // the most it has been); -1 where the system has none.
+    static long processStatusKb(std::string_view field);
 };
 
 }  // namespace bw

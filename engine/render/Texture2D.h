@@ -33,25 +33,29 @@ public:
     // Reads the game's copy; coordinates outside the texture wrap or clamp as `wrapMode` says.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);  // outside the texture: ignored
-    const std::vector<Color>& GetPixels() const { return pixels_; }
+    const std::vector<Color>& GetPixels() const { return *pixels_; }
     // Replaces every pixel, row by row from the bottom; a list of the wrong length is logged and ignored.
     void SetPixels(const std::vector<Color>& pixels);
 
     // Hands the written pixels to the device; nothing drawn changes before this.
     void Apply();
     // What the device draws: the pixels as they were at the last Apply.
-    const std::vector<Color>& devicePixels() const { return device_; }
+    const std::vector<Color>& devicePixels() const { return *device_; }
     Color DevicePixel(int x, int y) const;
     // Counts Applies, so a back end knows when to upload again.
     uint64_t applyCount() const { return applyCount_; }
 
 private:
     size_t Index(int x, int y) const;
+    // The written pixels as a list of their own, apart from what the device holds.
+    std::vector<Color>& Writable();
 
     int width_;
     int height_;
-    std::vector<Color> pixels_;
-    std::vector<Color> device_;
+    // Until the game writes again after an Apply, both are the same list: most textures are written
+    // once and applied once, and need not be held twice.
+    std::shared_ptr<std::vector<Color>> pixels_;
+    std::shared_ptr<const std::vector<Color>> device_;
     uint64_t applyCount_ = 0;
 };
 

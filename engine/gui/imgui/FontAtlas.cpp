@@ -6,6 +6,8 @@
 #include <imgui.h>
 #include <imgui_freetype.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -253,7 +255,6 @@ bool FontAtlas::AddFonts() {
         BuildRanges(*entry);
         const Face& face = faces_[static_cast<size_t>(entry->face)];
         ImFontConfig config;
-        config.FontDataOwnedByAtlas = false;  // the face's bytes are shared by all its sizes
         config.FontNo = face.file.faceIndex;
         config.FontBuilderFlags = face.builderFlags;
         config.SizePixels = static_cast<float>(entry->size);
@@ -261,9 +262,14 @@ bool FontAtlas::AddFonts() {
         if (face.builtin) {
             entry->font = atlas_->AddFontDefault(&config);
         } else {
-            entry->font =
-                atlas_->AddFontFromMemoryTTF(face.file.bytes->data(), static_cast<int>(face.file.bytes->size()),
-                                             config.SizePixels, &config, entry->ranges.data());
+            // ImGui copies data it does not own into every size; handed over as owned, it keeps the
+            // pointer, and taking the ownership back at once leaves the face's one (read-only) copy
+            // shared by all sizes and never freed by ImGui.
+            config.FontDataOwnedByAtlas = true;
+            void* bytes = const_cast<unsigned char*>(face.file.bytes->data());  // only ever read
+            entry->font = atlas_->AddFontFromMemoryTTF(bytes, static_cast<int>(face.file.bytes->size()),
+                                                       config.SizePixels, &config, entry->ranges.data());
+            atlas_->ConfigData.back().FontDataOwnedByAtlas = false;
         }
     }
     return atlas_->Build();
@@ -281,6 +287,14 @@ bool FontAtlas::Build() {
     }
     ++generation_;
     ReportMissingGlyphs();
+    // The glyphs are rasterised: the font files are not read again before the next build, and the
+    // build's large scratch buffers, freed now, go back to the system instead of staying resident.
+    for (const Face& face : faces_) {
+        if (face.file.bytes) face.file.bytes->Rest();
+    }
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -101,8 +102,11 @@ std::unique_ptr<ImGuiGuiBackend> ImGuiGuiBackend::Create(FontAtlas& fonts) {
         ImGui::SetCurrentContext(previous);
         return nullptr;
     }
-    ImGui::SetCurrentContext(previous);
+    // The renderer's own copy of the atlas is four channels wide; ours replaces it.
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
     std::unique_ptr<ImGuiGuiBackend> backend(new ImGuiGuiBackend(context, fonts));
+    backend->UploadAtlas();
+    ImGui::SetCurrentContext(previous);
     backend->atlasUploads_ = 1;
     Debug::Logf("Overlay drawn by Dear ImGui {} with {}", ImGui::GetVersion(),
                 fonts.FamilyOf(nullptr, FontStyle::Normal));
@@ -113,6 +117,7 @@ ImGuiGuiBackend::ImGuiGuiBackend(ImGuiContext* context, FontAtlas& fonts)
     : context_(context), fonts_(fonts), uploadedGeneration_(fonts.generation()) {}
 
 ImGuiGuiBackend::~ImGuiGuiBackend() {
+    if (atlasTexture_ && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &atlasTexture_);
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);
     // Without a current context the renderer's calls reach no driver; its memory is freed all the same.
@@ -125,10 +130,41 @@ void ImGuiGuiBackend::UploadAtlasIfChanged() {
     fonts_.AddSize(Font::Default()->fontSize);  // ImGui's frame needs one font even when no text is drawn
     fonts_.Build();
     if (fonts_.generation() == uploadedGeneration_) return;
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    if (!ImGui_ImplOpenGL3_CreateFontsTexture()) Debug::LogError("Cannot upload the font atlas");
+    UploadAtlas();
     uploadedGeneration_ = fonts_.generation();
     ++atlasUploads_;
+}
+
+void ImGuiGuiBackend::UploadAtlas() {
+    ImFontAtlas& atlas = fonts_.imgui();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    if (!pixels || width <= 0 || height <= 0) {
+        Debug::LogError("Cannot upload the font atlas: it has no pixels");
+        return;
+    }
+    GLint bound = 0;
+    GLint alignment = 4;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    if (!atlasTexture_) glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // ImGui widens the atlas to white with the coverage as alpha; one channel read back through a
+    // swizzle samples exactly the same, at a quarter of the device memory.
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    atlas.SetTexID(ToTextureId(atlasTexture_));
+    // The device holds the picture now; the next rebuild makes the CPU copy again.
+    atlas.ClearTexData();
 }
 
 void ImGuiGuiBackend::Present(const GuiFrame& frame) {

@@ -31,6 +31,8 @@ public:
     int framesPresented() const { return framesPresented_; }
     // How often the font atlas went up to the device.
     int atlasUploads() const { return atlasUploads_; }
+    // The device's copy of the atlas (one channel: the glyphs' coverage).
+    unsigned atlasTexture() const { return atlasTexture_; }
     const GuiTextureCache& textures() const { return textures_; }
 
 private:
@@ -38,6 +40,7 @@ private:
 
     ImGuiGuiBackend(ImGuiContext* context, FontAtlas& fonts);
     void UploadAtlasIfChanged();
+    void UploadAtlas();
     void Draw(ImDrawList& list, const GuiDrawCommand& command);
     void DrawPicture(ImDrawList& list, const GuiDrawCommand& command, ScaleMode scaleMode);
     void DrawText(ImDrawList& list, const GuiDrawCommand& command);
@@ -46,6 +49,7 @@ private:
     FontAtlas& fonts_;
     GuiTextureCache textures_;
     uint64_t uploadedGeneration_ = 0;
+    unsigned atlasTexture_ = 0;
     int framesPresented_ = 0;
     int atlasUploads_ = 0;
 };

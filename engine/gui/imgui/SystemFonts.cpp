@@ -6,10 +6,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace bw {
 
@@ -75,25 +78,47 @@ private:
     FT_Library library_ = nullptr;
 };
 
-std::string FamilyOf(FT_Library library, const std::vector<unsigned char>& bytes, int index) {
+std::string FamilyOf(FT_Library library, const FontData& bytes, int index) {
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), index, &face) != 0) return {};
     std::string family = face->family_name ? face->family_name : "";
     FT_Done_Face(face);
     return family;
 }
+
+class MappedFont final : public FontData {
+public:
+    MappedFont(void* start, size_t length) : start_(start), length_(length) {}
+    ~MappedFont() override { ::munmap(start_, length_); }
+    MappedFont(const MappedFont&) = delete;
+    MappedFont& operator=(const MappedFont&) = delete;
+    const unsigned char* data() const override { return static_cast<const unsigned char*>(start_); }
+    size_t size() const override { return length_; }
+    void Rest() const override { ::madvise(start_, length_, MADV_DONTNEED); }
+
+private:
+    void* start_;
+    size_t length_;
+};
 }  // namespace
 
 FontBytes SystemFonts::Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return nullptr;
-    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(file),
-                                                              std::istreambuf_iterator<char>());
-    if (bytes->empty()) return nullptr;
-    return bytes;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return nullptr;
+    struct stat info {};
+    void* start = MAP_FAILED;
+    size_t length = 0;
+    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        length = static_cast<size_t>(info.st_size);
+        start = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file, 0);
+    }
+    // The mapping keeps the file's pages reachable after the descriptor is gone.
+    ::close(file);
+    if (start == MAP_FAILED) return nullptr;
+    return std::make_shared<MappedFont>(start, length);
 }
 
-std::optional<int> SystemFonts::FaceIndexOf(const std::vector<unsigned char>& bytes, std::string_view family) {
+std::optional<int> SystemFonts::FaceIndexOf(const FontData& bytes, std::string_view family) {
     FreeTypeLibrary library;
     if (!library.get()) return std::nullopt;
     FT_Face probe = nullptr;

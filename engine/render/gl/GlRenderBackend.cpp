@@ -24,6 +24,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +186,8 @@ struct GlRenderBackend::Impl {
     };
     std::unordered_map<const Camera*, Previous> previous;  // compared by address only
     std::vector<GlCaster> casters;
+    int uploadsAtTrim = 0;
+    size_t heldAtTrim = 0;
 
     ~Impl();
     bool Ready();
@@ -287,6 +290,17 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
         s.textures.Evict(s.frame, kMeshAge);
         s.targets.Evict(s.frame, kTargetAge);
         std::erase_if(s.previous, [&s](const auto& entry) { return s.frame - entry.second.frame > 2; });
+        // Uploads and evictions free large staging blocks that the allocator would otherwise keep
+        // resident; hand them back, but only when there was such work since the last time.
+        const int uploads = s.meshes.uploads() + s.textures.uploads();
+        const size_t held = s.meshes.size() + s.textures.size() + s.targets.size();
+        if (uploads != s.uploadsAtTrim || held != s.heldAtTrim) {
+            s.uploadsAtTrim = uploads;
+            s.heldAtTrim = held;
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
     }
     stats.meshUploads = s.meshes.uploads();
     stats.textureUploads = s.textures.uploads();

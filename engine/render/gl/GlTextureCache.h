@@ -25,6 +25,7 @@ public:
     void Release();
 
     int uploads() const { return uploads_; }
+    size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

@@ -10,6 +10,7 @@
 #include "engine/platform/FileSystem.h"
 #include "game/battle/BattlefieldManager.h"
 #include "game/battle/CTools.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/deployment/AnimalPlacer.h"
 #include "game/localization/Language.h"
 #include "game/modes/CampaignMode.h"
@@ -118,6 +119,39 @@ TEST_F(QuickBattleTest, ACustomLevelRunsUnderTheSandboxMode) {
     EXPECT_NE(dynamic_cast<SandboxMode*>(mode), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "chessboard");
     EXPECT_EQ(GameModeManager::waves.size(), 2u);
+}
+
+TEST_F(QuickBattleTest, ACrowdBattleFieldsTheSameRandomArmiesOfNASideEveryTime) {
+    const launch::CrowdArmies armies = launch::MakeCrowdArmies(12);
+    ASSERT_EQ(armies.allies.size(), 12u);
+    ASSERT_EQ(armies.enemies.size(), 12u);
+    const launch::CrowdArmies again = launch::MakeCrowdArmies(12);
+    const auto species = static_cast<int32_t>(Catalogue::animals().size());
+    int composites = 0;
+    for (size_t i = 0; i < armies.allies.size(); ++i) {
+        for (const auto* side : {&armies, &again}) {
+            for (const Animal& a : {side->allies[i], side->enemies[i]}) {
+                EXPECT_TRUE(a.bodyID >= 0 && a.bodyID < species && a.headID >= 0 && a.headID < species);
+            }
+        }
+        EXPECT_EQ(armies.allies[i].bodyID, again.allies[i].bodyID) << "the same armies every run";
+        EXPECT_EQ(armies.enemies[i].headID, again.enemies[i].headID);
+        composites += armies.allies[i].bodyID != armies.allies[i].headID ? 1 : 0;
+    }
+    EXPECT_GT(composites, 6) << "mostly composites of two species";
+    EXPECT_TRUE(launch::MakeCrowdArmies(0).allies.empty());
+
+    launch::QuickBattleRequest request;
+    request.kind = launch::QuickBattleKind::crowd;
+    request.perSide = 12;
+    CampaignMode* mode = Open(request);
+    ASSERT_NE(mode, nullptr) << "the crowd's battle opened";
+    EXPECT_NE(dynamic_cast<SandboxMode*>(mode), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "forrest");
+    EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::ally), 12);
+    EXPECT_EQ(AnimalPlacer::CountAliveUnits(factionType::enemy), 12);
+    ASSERT_TRUE(PersistenData::settings.has_value());
+    EXPECT_EQ(PersistenData::settings->deployedArmy.size(), 12u);
 }
 
 TEST_F(QuickBattleTest, AnUnreadableLevelStartsNoBattle) {

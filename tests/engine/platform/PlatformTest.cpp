@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -258,6 +259,21 @@ TEST_F(WorldTest, DateCanBeFixedAndTheDeviceHasAName) {
     EXPECT_GE(now.month, 1);
     EXPECT_LE(now.month, 12);
     EXPECT_FALSE(SystemInfo::graphicsDeviceName().empty());
+}
+
+TEST(SystemInfoTest, ReadsThisProcesssMemoryFigures) {
+    const long resident = SystemInfo::processStatusKb("VmRSS");
+    const long peak = SystemInfo::processStatusKb("VmHWM");
+    EXPECT_GT(resident, 0);
+    EXPECT_GE(peak, resident) << "the peak is never below what is resident now";
+    // Touching 64 MB more raises the peak by about that much.
+    std::vector<char> block(64u << 20, 1);
+    EXPECT_GE(SystemInfo::processStatusKb("VmHWM"), resident + (60 << 10));
+    EXPECT_EQ(block[block.size() / 2], 1);
+    for (const char* field : {"VmRS", "Vm", "", "NoSuchField"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(SystemInfo::processStatusKb(field), -1) << "only a whole field name matches";
+    }
 }
 
 }  // namespace

@@ -20,6 +20,33 @@ TEST(Texture2D, WrittenPixelsReachTheDeviceOnlyOnApply) {
     EXPECT_EQ(texture.applyCount(), applies + 1);
 }
 
+TEST(Texture2D, AnAppliedPictureIsHeldOnceUntilWrittenAgain) {
+    Texture2D texture(2, 1);
+    texture.SetPixels({Color::red, Color::green});
+    texture.Apply();
+    EXPECT_EQ(&texture.GetPixels(), &texture.devicePixels()) << "applied and not written since: one list";
+
+    // Every way of writing after an Apply leaves the device's picture as it was applied.
+    const auto writes = {
+        +[](Texture2D& t) { t.SetPixel(1, 0, Color::blue); },
+        +[](Texture2D& t) { t.SetPixels({Color::black, Color::blue}); },
+    };
+    for (const auto write : writes) {
+        Texture2D copy = texture;  // a copy writes apart from its original too
+        write(copy);
+        EXPECT_NE(&copy.GetPixels(), &copy.devicePixels());
+        EXPECT_EQ(copy.GetPixel(1, 0), Color::blue);
+        EXPECT_EQ(copy.DevicePixel(1, 0), Color::green);
+        EXPECT_EQ(texture.GetPixel(1, 0), Color::green) << "the original is untouched";
+        EXPECT_EQ(texture.DevicePixel(1, 0), Color::green);
+        copy.Apply();
+        EXPECT_EQ(copy.DevicePixel(1, 0), Color::blue);
+    }
+    const auto solid = Texture2D::Solid(Color::red, 2, 2);
+    EXPECT_EQ(&solid->GetPixels(), &solid->devicePixels());
+    EXPECT_EQ(solid->DevicePixel(1, 1), Color::red);
+}
+
 TEST(Texture2D, ReadsOutsideTheTextureWrapOrClamp) {
     Texture2D texture(2, 2);
     texture.SetPixels({Color::red, Color::green, Color::blue, Color::black});  // bottom row first

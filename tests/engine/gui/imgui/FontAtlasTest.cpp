@@ -4,9 +4,14 @@
 #include "support/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
+#include <imgui.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -175,6 +180,56 @@ TEST_F(FontAtlasTest, CharactersItCannotDrawAreReportedOnce) {
     atlas.TextSize("\xF0\x9F\x98\x81", 20);
     EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "U+1F600"));
     EXPECT_EQ(world.log().Count(LogLevel::Warning), 2);
+}
+
+TEST_F(FontAtlasTest, EverySizeOfAFaceDrawsFromTheOneCopyOfItsFile) {
+    Font serif("Serif", "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 16);
+    for (int size : {12, 16, 24, 40}) {
+        atlas.AddSize(size);
+        atlas.AddSize(size, nullptr, FontStyle::Bold);
+        atlas.AddSize(size, &serif);
+    }
+    ASSERT_TRUE(atlas.Build());
+    const ImFontAtlas& imgui = atlas.imgui();
+    ASSERT_EQ(imgui.ConfigData.Size, 12);
+    std::set<const void*> files;
+    for (const ImFontConfig& config : imgui.ConfigData) {
+        files.insert(config.FontData);
+        EXPECT_FALSE(config.FontDataOwnedByAtlas) << "ImGui must not free the shared bytes";
+    }
+    EXPECT_EQ(files.size(), 3u) << "one copy per face (regular, bold, serif), not one per size";
+    // Built twice over the same bytes, the glyphs still come out.
+    atlas.AddSize(52);
+    ASSERT_TRUE(atlas.Build());
+    EXPECT_EQ(atlas.TextSize("\xE8\x83\x9C", 52).x, 52.0f);
+    EXPECT_EQ(atlas.TextSize("\xE8\x83\x9C", 40, &serif).x, 40.0f);
+}
+
+TEST_F(FontAtlasTest, AFontFileIsReadWholeOrNotAtAll) {
+    const auto folder = std::filesystem::temp_directory_path() / ("bw-font-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string bytes = std::string("OTTO\0\x01", 6) + std::string(70000, 'x') + "end";
+    std::ofstream(folder / "font.otf", std::ios::binary) << bytes;
+    std::ofstream(folder / "empty.otf", std::ios::binary).flush();
+    struct Case {
+        std::filesystem::path path;
+        bool read;
+    };
+    const Case cases[] = {
+        {folder / "font.otf", true},
+        {folder / "empty.otf", false},
+        {folder / "missing.otf", false},
+        {folder, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const FontBytes read = SystemFonts::Read(c.path.string());
+        ASSERT_EQ(read != nullptr, c.read);
+        if (!read) continue;
+        ASSERT_EQ(read->size(), bytes.size());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->data()), read->size()), bytes);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FontAtlasTest, ResetForgetsSizesAndRegisteredGlyphs) {

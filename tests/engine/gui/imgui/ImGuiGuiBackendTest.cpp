@@ -10,7 +10,9 @@
 #include "engine/render/PngFile.h"
 #include "support/HeadlessWorld.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -311,6 +313,27 @@ TEST_F(ImGuiOverlayTest, TheAtlasGoesUpAgainOnlyWhenTextBringsSomethingNew) {
         const int before = backend_->atlasUploads();
         Frame([&] { GUI::Label(rect, step.text, sized); });
         EXPECT_EQ(backend_->atlasUploads() != before, step.uploads);
+    }
+}
+
+TEST_F(ImGuiOverlayTest, TheAtlasLivesOnTheDeviceAloneAndAsOneChannel) {
+    const Rect rect(20, 20, 440, 120);
+    const Color cyan(0.1f, 0.9f, 0.95f);
+    const ImFontAtlas& atlas = FontAtlas::Shared().imgui();
+    for (int size : {18, 40, 64}) {
+        SCOPED_TRACE(size);
+        const int before = backend_->atlasUploads();
+        const Picture picture = Frame([&] { GUI::Label(rect, "Victory \xE8\x83\x9C", TextStyle(cyan, size)); });
+        ASSERT_NE(backend_->atlasUploads(), before) << "a new size goes up";
+        EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr) << "the CPU copy is freed once uploaded";
+        EXPECT_EQ(atlas.TexPixelsRGBA32, nullptr);
+        GLint format = 0;
+        glBindTexture(GL_TEXTURE_2D, backend_->atlasTexture());
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+        EXPECT_EQ(format, GL_R8);
+        EXPECT_EQ(reinterpret_cast<intptr_t>(atlas.TexID), static_cast<intptr_t>(backend_->atlasTexture()));
+        // Read back through the swizzle, the glyphs still draw in the label's own colour.
+        EXPECT_GT(picture.Count(rect, [&](Rgb c) { return Near(c, ToRgb(cyan), 24); }), 40);
     }
 }
 
