@@ -140,12 +140,14 @@ private:
     // Physics' index of this transform: the body on it and whether static colliders sit on it, so a
     // moved transform finds them without a lookup. Good only while `stamp` is the one physics last
     // indexed with; a stale entry is never read, so nothing has to clear it. A copy starts unindexed.
+    // `reaches` says something indexed is at or below it, so a walk down skips what has nothing;
     // `walked` is physics' mark for "this and everything below it already brought up to date".
     struct PhysicsIndex {
         detail::BodySlot* body = nullptr;
         uint64_t stamp = 0;
         mutable uint64_t walked = 0;
         bool statics = false;
+        bool reaches = false;
     };
     PhysicsIndex physics_;
     inline static std::vector<Transform*> touchLog_;

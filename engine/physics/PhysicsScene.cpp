@@ -904,15 +904,26 @@ void PhysicsScene::RebuildTransformIndex() {
             t->physics_.body = nullptr;
             t->physics_.stamp = indexStamp_;
             t->physics_.statics = false;
+            t->physics_.reaches = false;
         }
         return t->physics_;
     };
+    // The hierarchy above an indexed transform is marked as reaching it; any change to the hierarchy
+    // under a body or collider makes it indexed again before the marks are read.
+    auto reach = [&](Transform* t) {
+        for (Transform* a = t; a && !(a->physics_.stamp == indexStamp_ && a->physics_.reaches); a = a->parent_)
+            entry(a).reaches = true;
+    };
     for (BodySlot* b : order_) {
-        if (b->rigidbody && b->transform) entry(b->transform).body = b;
+        if (b->rigidbody && b->transform) {
+            entry(b->transform).body = b;
+            reach(b->transform);
+        }
     }
     for (auto& c : colliders_) {
         if (c->collider && c->object && c->transform) {
             entry(c->transform).statics = true;
+            reach(c->transform);
             staticAt_[c->transform].push_back(c.get());
         }
     }
@@ -948,7 +959,9 @@ void PhysicsScene::SyncMoved(const std::vector<Transform*>& moved) {
                     if (c->collider && c->object) SyncStatic(*c);
                 }
             }
-            stack.insert(stack.end(), n->children_.begin(), n->children_.end());
+            for (const Transform* child : n->children_) {
+                if (child->physics_.stamp == indexStamp_ && child->physics_.reaches) stack.push_back(child);
+            }
         }
     }
 }
