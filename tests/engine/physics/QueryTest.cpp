@@ -151,6 +151,9 @@ TEST_F(Queries, SeeBodiesAndStaticsMovedThroughTheirParentsAsTheyComeAndGo) {
     crate->transform()->SetPosition({0, 0, 3});
     auto* crateBox = crate->AddComponent<BoxCollider>();
     crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* arm = world.Spawn("arm", holder);  // nothing to collide with yet
+    GameObject* lamp = world.Spawn("lamp", arm);
+    lamp->transform()->SetPosition({0, 0, -3});
     world.Step(0.02f);
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 3}, 0.1f), ElementsAre(crateBox));
 
@@ -170,6 +173,14 @@ TEST_F(Queries, SeeBodiesAndStaticsMovedThroughTheirParentsAsTheyComeAndGo) {
     world.Step(0.02f);
     holder->transform()->SetPosition({6, 0, 0});
     expectBothAt(6.0f, "moved after a step");
+
+    // A collider turning up on a branch that held none moves with the rest from then on.
+    auto* lampBall = lamp->AddComponent<SphereCollider>();
+    lampBall->SetRadius(0.5f);
+    EXPECT_THAT(Physics::OverlapSphere({6, 0, -3}, 0.1f), ElementsAre(lampBall));
+    holder->transform()->SetPosition({8, 0, 0});
+    expectBothAt(8.0f, "moved after the lamp came");
+    EXPECT_THAT(Physics::OverlapSphere({8, 0, -3}, 0.1f), ElementsAre(lampBall)) << "the lamp moved too";
 }
 
 struct RayCase {
