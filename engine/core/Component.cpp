@@ -17,8 +17,6 @@ void Component::LateUpdate() { World::Current().DropFromPhase(this, World::Phase
 void Component::FixedUpdate() { World::Current().DropFromPhase(this, World::Phase::FixedUpdate); }
 void Component::OnGUI() { World::Current().DropFromPhase(this, World::Phase::OnGUI); }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string none;
     return gameObject_ ? gameObject_->name() : none;

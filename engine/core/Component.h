@@ -18,7 +18,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     // Turning a component off stops its Update, LateUpdate, FixedUpdate and OnGUI, not its routines.
@@ -67,6 +67,7 @@ private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept at hand: read on every move and query
     Cloner cloner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -86,6 +86,7 @@ void GameObject::RefreshActiveInHierarchy() {
 Component* GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     c->cloner_ = cloner;
     components_.push_back(std::move(component));
     if (isTemplate()) return c;  // a template never runs; its copies register their own components

@@ -56,6 +56,7 @@ private:
                 Current() = nullptr;
             }
             clone->gameObject_ = copy;
+            clone->transform_ = copy->transform_;
             clone->cloner_ = c->cloner_;
             map_[c->lifeline().get()] = clone->lifeline();
             Component* raw = clone.get();

@@ -11,6 +11,11 @@
 
 namespace bw {
 
+namespace detail {
+class PhysicsScene;
+struct BodySlot;
+}  // namespace detail
+
 enum class Space { World, Self };
 
 class Transform final : public Component {
@@ -102,6 +107,7 @@ private:
     friend class GameObject;
     friend class Instantiator;
     friend class World;
+    friend class detail::PhysicsScene;
     void Touched();
     void DetachFromParent();
     void NotifyParentChanged();
@@ -131,6 +137,19 @@ private:
         }
     };
     mutable WorldCache world_;
+    // Physics' index of this transform: the body on it and whether static colliders sit on it, so a
+    // moved transform finds them without a lookup. Good only while `stamp` is the one physics last
+    // indexed with; a stale entry is never read, so nothing has to clear it. A copy starts unindexed.
+    // `reaches` says something indexed is at or below it, so a walk down skips what has nothing;
+    // `walked` is physics' mark for "this and everything below it already brought up to date".
+    struct PhysicsIndex {
+        detail::BodySlot* body = nullptr;
+        uint64_t stamp = 0;
+        mutable uint64_t walked = 0;
+        bool statics = false;
+        bool reaches = false;
+    };
+    PhysicsIndex physics_;
     inline static std::vector<Transform*> touchLog_;
     inline static bool touchLogComplete_ = false;
 };

@@ -181,6 +181,7 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
     GameObject* raw = object.get();
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = raw;
+    transform->transform_ = transform.get();
     transform->awoken_ = true;
     transform->canToggle_ = false;
     raw->transform_ = transform.get();

@@ -906,24 +906,50 @@ void PhysicsScene::SyncTransforms(bool checkLayers) {
 }
 
 void PhysicsScene::RebuildTransformIndex() {
-    bodyAt_.clear();
+    indexStamp_ = ++lastIndexStamp_;
     staticAt_.clear();
+    auto entry = [this](Transform* t) -> Transform::PhysicsIndex& {
+        if (t->physics_.stamp != indexStamp_) {
+            t->physics_.body = nullptr;
+            t->physics_.stamp = indexStamp_;
+            t->physics_.statics = false;
+            t->physics_.reaches = false;
+        }
+        return t->physics_;
+    };
+    // The hierarchy above an indexed transform is marked as reaching it; any change to the hierarchy
+    // under a body or collider makes it indexed again before the marks are read.
+    auto reach = [&](Transform* t) {
+        for (Transform* a = t; a && !(a->physics_.stamp == indexStamp_ && a->physics_.reaches); a = a->parent_)
+            entry(a).reaches = true;
+    };
     for (BodySlot* b : order_) {
-        if (b->rigidbody && b->transform) bodyAt_[b->transform] = b;
+        if (b->rigidbody && b->transform) {
+            entry(b->transform).body = b;
+            reach(b->transform);
+        }
     }
     for (auto& c : colliders_) {
-        if (c->collider && c->object && c->transform) staticAt_[c->transform].push_back(c.get());
+        if (c->collider && c->object && c->transform) {
+            entry(c->transform).statics = true;
+            reach(c->transform);
+            staticAt_[c->transform].push_back(c.get());
+        }
     }
     indexDirty_ = false;
 }
 
 void PhysicsScene::SyncMoved(const std::vector<Transform*>& moved) {
+    // A transform moved twice, or below another that moved, was brought up to date with it: bringing
+    // a body up to date again before anything moves changes nothing, so it is not walked again.
+    const uint64_t walk = ++lastWalk_;
     std::vector<const Transform*> stack;
     for (const Transform* t : moved) {
+        if (t->physics_.walked == walk) continue;
         // The nearest body at or above: a moved child collider changes its compound.
         for (const Transform* a = t; a; a = a->parent()) {
-            if (auto it = bodyAt_.find(a); it != bodyAt_.end()) {
-                SyncBody(*it->second);
+            if (BodySlot* b = IndexedBody(a)) {
+                SyncBody(*b);
                 break;
             }
         }
@@ -932,15 +958,19 @@ void PhysicsScene::SyncMoved(const std::vector<Transform*>& moved) {
         while (!stack.empty()) {
             const Transform* n = stack.back();
             stack.pop_back();
+            if (n->physics_.walked == walk) continue;
+            n->physics_.walked = walk;
             if (n != t) {
-                if (auto it = bodyAt_.find(n); it != bodyAt_.end()) SyncBody(*it->second);
+                if (BodySlot* b = IndexedBody(n)) SyncBody(*b);
             }
-            if (auto it = staticAt_.find(n); it != staticAt_.end()) {
-                for (ColliderSlot* c : it->second) {
+            if (IndexedStatics(n)) {
+                for (ColliderSlot* c : staticAt_.find(n)->second) {
                     if (c->collider && c->object) SyncStatic(*c);
                 }
             }
-            for (int i = 0; i < n->childCount(); ++i) stack.push_back(n->GetChild(i));
+            for (const Transform* child : n->children_) {
+                if (child->physics_.stamp == indexStamp_ && child->physics_.reaches) stack.push_back(child);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 // never inside the Bullet step.
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -209,9 +210,17 @@ private:
     double bulletStepSeconds_ = 0.0;
     float dampingStep_ = 0.02f;              // the step the bodies' Bullet damping was worked out for
     uint64_t syncedVersion_ = ~uint64_t{0};  // Transform::globalVersion() when last in sync
-    // Bodies and static colliders by transform, for bringing only the moved ones up to date.
-    std::unordered_map<const Transform*, BodySlot*> bodyAt_;
+    // Bodies and static colliders by transform, for bringing only the moved ones up to date: bodies
+    // through the transforms' own index (Transform::physics_) under this scene's stamp, static
+    // colliders, rarer, through a map the index marks.
     std::unordered_map<const Transform*, std::vector<ColliderSlot*>> staticAt_;
+    uint64_t indexStamp_ = 0;
+    inline static uint64_t lastIndexStamp_ = 0;  // stamps are unique across scenes
+    inline static uint64_t lastWalk_ = 0;        // marks of SyncMoved's walks, unique across scenes
+    BodySlot* IndexedBody(const Transform* t) const {
+        return t->physics_.stamp == indexStamp_ ? t->physics_.body : nullptr;
+    }
+    bool IndexedStatics(const Transform* t) const { return t->physics_.stamp == indexStamp_ && t->physics_.statics; }
     bool indexDirty_ = true;
     void RebuildTransformIndex();
     void SyncMoved(const std::vector<Transform*>& moved);

@@ -59,8 +59,32 @@ NullRenderBackend* RenderSystem::nullBackend() { return dynamic_cast<NullRenderB
 
 void RenderSystem::Add(Camera* camera) { AddOnce(cameras_, camera); }
 void RenderSystem::Remove(Camera* camera) { RemoveKeepingOrder(cameras_, camera); }
-void RenderSystem::Add(Renderer* renderer) { AddOnce(renderers_, renderer); }
-void RenderSystem::Remove(Renderer* renderer) { RemoveKeepingOrder(renderers_, renderer); }
+void RenderSystem::Add(Renderer* renderer) {
+    const size_t i = renderer->systemIndex_;
+    if (i < renderers_.size() && renderers_[i] == renderer) return;
+    renderer->systemIndex_ = renderers_.size();
+    renderers_.push_back(renderer);
+}
+
+void RenderSystem::Remove(Renderer* renderer) {
+    const size_t i = renderer->systemIndex_;
+    if (i >= renderers_.size() || renderers_[i] != renderer) return;
+    renderers_[i] = nullptr;
+    renderer->systemIndex_ = ~size_t{0};
+    ++rendererGaps_;
+}
+
+void RenderSystem::CompactRenderers() const {
+    if (rendererGaps_ == 0) return;
+    size_t kept = 0;
+    for (Renderer* r : renderers_) {
+        if (!r) continue;
+        r->systemIndex_ = kept;
+        renderers_[kept++] = r;
+    }
+    renderers_.resize(kept);
+    rendererGaps_ = 0;
+}
 void RenderSystem::Add(Light* light) { AddOnce(lights_, light); }
 void RenderSystem::Remove(Light* light) { RemoveKeepingOrder(lights_, light); }
 void RenderSystem::Add(ParticleSystem* system) { AddOnce(particles_, system); }
@@ -91,6 +115,7 @@ void RenderSystem::CullAndCollect() {
     frame_.qualityLevel = QualitySettings::GetQualityLevel();
     frame_.lights.assign(lights_.begin(), lights_.end());
     frame_.settings = activeSettings();
+    CompactRenderers();
 
     if (cameras_.empty()) {
         // Nothing can be seen: no bounds, no meshes, no culling. What was seen before goes unseen once.
@@ -177,6 +202,7 @@ bool RenderSystem::RenderCameraNow(const Camera& camera, int width, int height, 
     view.projection = camera.projectionMatrix();
     view.pixelRect = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
     const Frustum frustum(view.projection * view.worldToCamera);
+    CompactRenderers();
     for (Renderer* r : renderers_) {
         const Mesh* mesh = r->drawnMesh();
         if (mesh && InMask(camera.cullingMask, r->gameObject()->layer()) && frustum.Intersects(r->bounds()))

@@ -50,7 +50,10 @@ public:
     void Remove(RenderSettings* settings);
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
-    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<Renderer*>& renderers() const {
+        CompactRenderers();
+        return renderers_;
+    }
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     // The scene's sky, ambient and fog: the last enabled settings, or null for the back end's defaults.
@@ -68,10 +71,15 @@ private:
     void SimulateParticles();
     void CullAndCollect();
     static void AddItem(RenderView& view, Renderer* renderer, const Mesh* mesh);
+    // Closes the gaps removals left, keeping the order renderers were enabled in.
+    void CompactRenderers() const;
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;
+    // Each renderer knows its place, so enabling and disabling one costs the same however many there
+    // are; a removal leaves a gap that the next read of the list closes.
+    mutable std::vector<Renderer*> renderers_;
+    mutable size_t rendererGaps_ = 0;
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;
     std::vector<RenderSettings*> settings_;

@@ -68,6 +68,7 @@ private:
     MaterialList materials_;
     std::vector<const Material*> instances_;  // the copies materials() made for this renderer
     bool visible_ = false;
+    size_t systemIndex_ = ~size_t{0};  // place in the render system's list while enabled
 };
 
 }  // namespace bw

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace bw {
 namespace {
 
@@ -62,6 +64,76 @@ TEST_F(WorldTest, WorldPoseComposesThroughParents) {
     child->transform()->SetParent(parent->transform(), false);
     ExpectNear(child->transform()->localPosition(), {1, 5, 0});
 }
+
+// World poses are kept between reads; whatever changes above a transform, or moves it elsewhere in
+// the hierarchy, must show in its next read, and changes elsewhere must leave it as it was.
+struct PoseChange {
+    const char* name;
+    void (*apply)(Transform& root, Transform& middle, Transform& other);
+};
+
+class WorldPoseAfter : public test::WorldTest, public ::testing::WithParamInterface<PoseChange> {};
+
+TEST_P(WorldPoseAfter, AChangeShowsInTheNextReadBelowIt) {
+    Transform* root = world.Spawn("root")->transform();
+    Transform* middle = world.Spawn("middle", root->gameObject())->transform();
+    Transform* leaf = world.Spawn("leaf", middle->gameObject())->transform();
+    Transform* other = world.Spawn("other")->transform();
+    root->SetLocalPosition({1, 2, 3});
+    root->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+    middle->SetLocalPosition({0, 1, 0});
+    middle->SetLocalScale({2, 2, 2});
+    leaf->SetLocalPosition({0, 0, 1});
+    leaf->SetLocalRotation(Quaternion::Euler(10, 0, 0));
+    other->SetLocalPosition({-4, 0, 0});
+    other->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    // Warm every cache: the leaf's read fills the ones above it too.
+    (void)leaf->localToWorldMatrix();
+    (void)leaf->rotation();
+    (void)other->rotation();
+
+    GetParam().apply(*root, *middle, *other);
+
+    // The pose composed from scratch, from the locals up the chain.
+    Matrix4x4 expected = Matrix4x4::TRS(leaf->localPosition(), leaf->localRotation(), leaf->localScale());
+    Quaternion expectedRotation = leaf->localRotation();
+    for (const Transform* t = leaf->parent(); t; t = t->parent()) {
+        expected = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * expected;
+        expectedRotation = t->localRotation() * expectedRotation;
+    }
+    ExpectNear(leaf->position(), expected.MultiplyPoint3x4(Vector3::zero));
+    ExpectNear(leaf->TransformPoint({1, 0, 0}), expected.MultiplyPoint3x4({1, 0, 0}));
+    ExpectNear(leaf->forward(), expectedRotation * Vector3::forward);
+    ExpectNear(leaf->up(), expectedRotation * Vector3::up);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hierarchy, WorldPoseAfter,
+    ::testing::Values(
+        PoseChange{"RootMoved", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({5, 0, 0}); }},
+        PoseChange{"RootTurned",
+                   [](Transform& root, Transform&, Transform&) { root.SetLocalRotation(Quaternion::Euler(0, 120, 0)); }},
+        PoseChange{"MiddleScaled", [](Transform&, Transform& middle, Transform&) { middle.SetLocalScale({1, 3, 1}); }},
+        PoseChange{"MiddleTurned",
+                   [](Transform&, Transform& middle, Transform&) {
+                       middle.SetLocalRotation(Quaternion::Euler(90, 0, 0));
+                   }},
+        PoseChange{"RootMovedThenMiddleRead",
+                   [](Transform& root, Transform& middle, Transform&) {
+                       root.SetLocalPosition({0, 7, 0});
+                       (void)middle.localToWorldMatrix();
+                       (void)middle.rotation();
+                       root.SetLocalRotation(Quaternion::Euler(0, 0, 60));
+                   }},
+        PoseChange{"MiddleMovedUnderAnother",
+                   [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        PoseChange{"MiddleDetached", [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+        PoseChange{"OtherMovedAndTurned",
+                   [](Transform&, Transform&, Transform& other) {
+                       other.SetLocalPosition({9, 9, 9});
+                       other.SetLocalRotation(Quaternion::Euler(45, 0, 0));
+                   }}),
+    [](const ::testing::TestParamInfo<PoseChange>& param) { return std::string(param.param.name); });
 
 TEST_F(WorldTest, AParentCannotBecomeItsOwnChild) {
     GameObject* a = world.Spawn("a");

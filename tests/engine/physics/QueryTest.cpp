@@ -141,6 +141,48 @@ TEST_F(Queries, SeeCollidersAddedMovedAndRemovedInTheSameFrame) {
     EXPECT_THAT(Physics::OverlapSphere({5, 0, 0}, 0.1f), IsEmpty()) << "destroyed";
 }
 
+// Queries between moves bring only what moved up to date: each moved transform finds the bodies and
+// static colliders on it and below it, including ones that came, went and came back since.
+TEST_F(Queries, SeeBodiesAndStaticsMovedThroughTheirParentsAsTheyComeAndGo) {
+    GameObject* holder = world.Spawn("holder");
+    SphereCollider* post = StaticBall("post", {0, 0, 0}, 0.5f);
+    post->transform()->SetParent(holder->transform());
+    GameObject* crate = world.Spawn("crate", holder);
+    crate->transform()->SetPosition({0, 0, 3});
+    auto* crateBox = crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* arm = world.Spawn("arm", holder);  // nothing to collide with yet
+    GameObject* lamp = world.Spawn("lamp", arm);
+    lamp->transform()->SetPosition({0, 0, -3});
+    world.Step(0.02f);
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 3}, 0.1f), ElementsAre(crateBox));
+
+    // Each round moves the holder a little further along x and looks for both where they went.
+    const auto expectBothAt = [&](float x, const char* when) {
+        EXPECT_THAT(Physics::OverlapSphere({x, 0, 0}, 0.1f), ElementsAre(post)) << when;
+        EXPECT_THAT(Physics::OverlapSphere({x, 0, 3}, 0.1f), ElementsAre(crateBox)) << when;
+        EXPECT_THAT(Physics::OverlapSphere({x - 2.0f, 0, 0}, 0.1f), IsEmpty()) << when << ": nothing left behind";
+    };
+    holder->transform()->SetPosition({2, 0, 0});
+    expectBothAt(2.0f, "moved");
+    crate->SetActive(false);
+    crate->SetActive(true);
+    EXPECT_THAT(Physics::OverlapSphere({2, 0, 3}, 0.1f), ElementsAre(crateBox)) << "back in";
+    holder->transform()->SetPosition({4, 0, 0});
+    expectBothAt(4.0f, "moved after the crate came back");
+    world.Step(0.02f);
+    holder->transform()->SetPosition({6, 0, 0});
+    expectBothAt(6.0f, "moved after a step");
+
+    // A collider turning up on a branch that held none moves with the rest from then on.
+    auto* lampBall = lamp->AddComponent<SphereCollider>();
+    lampBall->SetRadius(0.5f);
+    EXPECT_THAT(Physics::OverlapSphere({6, 0, -3}, 0.1f), ElementsAre(lampBall));
+    holder->transform()->SetPosition({8, 0, 0});
+    expectBothAt(8.0f, "moved after the lamp came");
+    EXPECT_THAT(Physics::OverlapSphere({8, 0, -3}, 0.1f), ElementsAre(lampBall)) << "the lamp moved too";
+}
+
 struct RayCase {
     const char* name;
     int nearWallLayer;

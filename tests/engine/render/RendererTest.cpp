@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bw {
@@ -184,6 +186,40 @@ TEST_F(RendererTest, HeadlessFrameRecordsWhatEachCameraDrewWithOutlinesAndMateri
     Object::Destroy(outline);
     world.Step();
     EXPECT_EQ(backend->lastFrame().Find(camera)->Find(seen)->outlineColorIndex, -1);
+}
+
+// Renderers are drawn in the order they were enabled, however many come and go between frames.
+TEST_F(RendererTest, TheFrameListsRenderersInTheOrderTheyWereEnabled) {
+    Camera* camera = SpawnCamera(world);
+    std::vector<MeshRenderer*> boxes;
+    for (const char* name : {"a", "b", "c", "d", "e"}) boxes.push_back(SpawnBox(name, Vector3(0, 0, 8)));
+    const auto drawn = [&] {
+        world.Step();
+        std::vector<std::string> names;
+        for (const RecordedItem& item : RenderSystem::Instance().nullBackend()->lastFrame().Find(camera)->items)
+            names.push_back(item.objectName);
+        return names;
+    };
+    using ::testing::ElementsAre;
+    EXPECT_THAT(drawn(), ElementsAre("a", "b", "c", "d", "e"));
+
+    boxes[1]->SetEnabled(false);
+    boxes[3]->gameObject()->SetActive(false);
+    boxes[1]->SetEnabled(true);
+    boxes[1]->SetEnabled(true);  // enabling twice lists it once
+    EXPECT_THAT(drawn(), ElementsAre("a", "c", "e", "b"));
+    const std::vector<Renderer*>& listed = RenderSystem::Instance().renderers();
+    EXPECT_THAT(listed, ::testing::Not(::testing::Contains(nullptr))) << "the list read has no gaps";
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), boxes[1]), 1);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), boxes[3]), 0);
+
+    Object::Destroy(boxes[0]->gameObject());
+    boxes[3]->gameObject()->SetActive(true);
+    boxes[2]->SetEnabled(false);
+    EXPECT_THAT(drawn(), ElementsAre("e", "b", "d"));
+    boxes[2]->SetEnabled(true);
+    boxes[4]->SetEnabled(false);
+    EXPECT_THAT(drawn(), ElementsAre("b", "d", "c"));
 }
 
 TEST_F(RendererTest, CamerasAreRecordedInDepthOrder) {
