@@ -69,12 +69,14 @@ void BuildStartScreen(Scene&) {
     EventSystem::current()->SetSelectedGameObject(start);
 }
 
-// The start-up scene: a token drifts about while the headquarters loads.
+// The start-up scene: a token drifts about while the headquarters loads. It starts under the title,
+// where its drift (up to 100 to the right and 25 up or down) keeps it off the letters.
 void BuildStartUp(Scene&) {
     GameObject* root = ScreenCanvas();
     Title(root->transform(), 0.0f);
-    GameObject* token = LiveElement("token", root->transform(),
-                                    Placement::At(Vector2(0.5f, 0.5f), Vector2::zero, Vector2(48.0f, 48.0f)));
+    GameObject* token =
+        LiveElement("token", root->transform(),
+                    Placement::At(Vector2(0.5f, 0.5f), Vector2(-50.0f, -110.0f), Vector2(48.0f, 48.0f)));
     AddImage(token, kGold, DiscSprite(24));
     GameObject* loading = LiveElement("loading", root->transform(),
                                       Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 60.0f), Vector2(600.0f, 50.0f)));

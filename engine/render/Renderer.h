@@ -13,6 +13,7 @@ namespace bw {
 
 class GameObject;
 class Mesh;
+struct Ray;
 
 class Renderer : public Component {
 public:
@@ -48,6 +49,10 @@ public:
     virtual Bounds bounds() const = 0;
     // The mesh drawn, or null when there is nothing to draw.
     virtual const Mesh* drawnMesh() const = 0;
+    // Where the ray first meets the triangles drawn (either face), as a distance along it within
+    // `maxDistance`: what the player sees is what a pointer finds, colliders or not. False for a
+    // renderer that draws nothing or is switched off.
+    bool Raycast(const Ray& ray, float maxDistance, float& distance) const;
 
     bool castShadows = true;
     bool receiveShadows = true;

@@ -1,14 +1,17 @@
 #include "game/control/Player.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GUIStyle.h"
 #include "engine/input/Input.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/AnimalBody.h"
@@ -26,6 +29,24 @@ constexpr float kPickSlack = 0.8f;  // a click just beside a small unit still fi
 
 AnimalBody* UnitAtRoot(const Transform* transform) {
     return transform ? transform->root()->gameObject()->GetComponent<AnimalBody>() : nullptr;
+}
+
+// The unit whose drawn shape the ray meets first within `maxDistance`. Colliders are simpler than
+// what is drawn (a folded wing, an ear, a thick coat have none), and a click goes where the eye does.
+AnimalBody* DrawnUnitAlong(const Ray& ray, float maxDistance) {
+    AnimalBody* nearest = nullptr;
+    float best = maxDistance;
+    for (AnimalBody* unit : FindObjectsOfType<AnimalBody>()) {
+        if (UnitAtRoot(unit->transform()) != unit) continue;
+        for (const Renderer* part : unit->GetComponentsInChildren<Renderer>()) {
+            float distance = 0.0f;
+            if (part->Raycast(ray, best, distance) && distance < best) {
+                best = distance;
+                nearest = unit;
+            }
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -81,13 +102,18 @@ void Player::PickPointedUnit() {
     currentPlayerAnimalBody = nullptr;
     const Camera* camera = Camera::main();
     if (!camera) return;
+    const Ray ray = camera->ScreenPointToRay(Input::mousePosition());
     RaycastHit hit;
-    if (!Physics::Raycast(camera->ScreenPointToRay(Input::mousePosition()), hit, kPickDistance)) return;
-    AnimalBody* unit = UnitAtRoot(hit.collider ? hit.collider->transform() : nullptr);
+    const bool struck = Physics::Raycast(ray, hit, kPickDistance);
+    AnimalBody* unit = struck ? UnitAtRoot(hit.collider ? hit.collider->transform() : nullptr) : nullptr;
+    // Only a press looks further: hovering stays one ray a frame.
     if (!unit && Input::GetMouseButtonDown(0)) {
-        for (Collider* near : Physics::OverlapSphere(hit.point, kPickSlack)) {
-            unit = UnitAtRoot(near->transform());
-            if (unit) break;
+        unit = DrawnUnitAlong(ray, struck ? hit.distance : kPickDistance);
+        if (!unit && struck) {
+            for (Collider* near : Physics::OverlapSphere(hit.point, kPickSlack)) {
+                unit = UnitAtRoot(near->transform());
+                if (unit) break;
+            }
         }
     }
     currentPlayerAnimalBody = unit;

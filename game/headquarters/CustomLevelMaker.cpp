@@ -142,13 +142,30 @@ void CustomLevelMaker::RefreshWaveControls() {
 }
 
 void CustomLevelMaker::EditNextWave() {
-    if (editedWave_ <= kWaveCount - 2) ++editedWave_;
+    if (editedWave_ <= kWaveCount - 2) {
+        ++editedWave_;
+        CloseSlotEditor();
+    }
     RefreshWaveControls();
 }
 
 void CustomLevelMaker::EditPreviousWave() {
-    if (editedWave_ > 0) --editedWave_;
+    if (editedWave_ > 0) {
+        --editedWave_;
+        CloseSlotEditor();
+    }
     RefreshWaveControls();
+}
+
+// The slot editor showed a slot of the wave left behind: it closes, and keys that were in it go back
+// to the first slot.
+void CustomLevelMaker::CloseSlotEditor() {
+    if (!slotEditorOpen()) return;
+    editField->gameObject()->SetActive(false);
+    EventSystem* events = EventSystem::current();
+    GameObject* focus = events ? events->currentSelectedGameObject() : nullptr;
+    if (focus && focus->transform()->IsChildOf(editField->transform()) && !slots.empty() && slots[0].button)
+        events->SetSelectedGameObject(slots[0].button->gameObject());
 }
 
 void CustomLevelMaker::RefreshWaveView() {

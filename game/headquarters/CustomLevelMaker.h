@@ -117,6 +117,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void CloseSlotEditor();
     size_t Cell(int32_t wave, int32_t slot) const { return static_cast<size_t>(wave * slotCount_ + slot); }
     // The choosers' option texts in the current language; the chosen values stay.
     void FillChoosers();

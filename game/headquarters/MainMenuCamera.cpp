@@ -92,12 +92,18 @@ void MainMenuCamera::Pointer() {
     pressedThisFrame_ = false;
     if (Input::GetMouseButtonDown(0)) {
         time = now;
+        pressFrame_ = Time::frameCount();
+        pressedUnit_ = currentPlayerAnimalBody;
         UpdateSelectedAnimalBody(currentPlayerAnimalBody.get());
         pressedThisFrame_ = true;
     }
     if (Input::GetMouseButtonUp(0)) {
-        if (now - time < kShortClick && MenuGui::editingArmy()) {
-            if (currentPlayerAnimalBody) OfferForRemoval(currentPlayerAnimalBody.get());
+        // A release seen in the press's frame or the next one is the shortest click the loop can
+        // tell, however long a slow frame took. The click is the unit it went down on: between press
+        // and release the pointer, the camera or the unit may have moved a little.
+        const bool shortClick = now - time < kShortClick || Time::frameCount() - pressFrame_ <= 1;
+        if (shortClick && MenuGui::editingArmy()) {
+            if (pressedUnit_) OfferForRemoval(pressedUnit_.get());
         } else {
             UpdateSelectedAnimalBody(nullptr);
             HideRemoveBox();

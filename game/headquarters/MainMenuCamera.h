@@ -75,6 +75,8 @@ private:
     void HideRemoveBox();
 
     bool pressedThisFrame_ = false;
+    Ref<AnimalBody> pressedUnit_;  // the unit the left button went down on
+    int pressFrame_ = -1;
 };
 
 }  // namespace bw

@@ -25,6 +25,10 @@ constexpr float kAfterFill = 0.1f;
 void Write(const Ref<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
+
+// The element colours are mid-tones (air a plain grey, rock a dark brown): written on the panel's dark
+// face they would hardly show. Halfway to white each keeps its hue and reads.
+Color OnDarkPanel(Color element) { return Color::Lerp(element, Color::white, 0.5f); }
 }  // namespace
 
 Routine StatisticsPanel::AnimateFill(Ref<Image> image, float from, float to, int steps) {
@@ -44,14 +48,14 @@ void StatisticsPanel::Fill(Component& runner, AnimalBody* body, AnimalHead* head
     Write(life, Language::life() + ": " + std::to_string(CTools::GetPartLife(body, head)));
     const MaterialType element = body->GetAnimalType();
     Write(power, Language::TypeLabel() + ": " + Language::GetNameBymaterialType(element));
-    if (power) power->SetColor(AnimalBody::GetColorByMaterialType(element));
+    if (power) power->SetColor(OnDarkPanel(AnimalBody::GetColorByMaterialType(element)));
     if (weak_image) {
         // Without an icon the image would show as a plain white square: show nothing instead.
         std::shared_ptr<const Sprite> icon = CTools::GetMaterialTypeSprite(element);
         weak_image->SetEnabled(icon != nullptr);
         weak_image->SetSprite(std::move(icon));
     }
-    Write(chance, "Critical hit chance: " + std::to_string(head->criticalHitProbability) + "%");
+    Write(chance, Language::CriticalHitChanceLabel() + ": " + std::to_string(head->criticalHitProbability) + "%");
     Write(weight, Language::weight() + ": " + std::to_string(CTools::GetMass(body, head)) + " kg");
 
     const powerData against = body->GetpowerData(head);

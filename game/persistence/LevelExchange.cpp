@@ -41,12 +41,19 @@ Result<std::string> LevelExchange::ExportLevel(const SandboxLevelData& level, co
 Result<SandboxLevelData> LevelExchange::ImportFile(const std::string& path) {
     auto level = PersistenData::ReadLevelRecord(path);
     if (!level) return Fail(level.error());
+    // The sharer's mark stays with the sharer: here it is a level this player has not shared.
+    level->uploaded = false;
     if (Status ok = Writable(*level); !ok) return Fail(ok.error());
     const auto stored = PersistenData::LevelFilePath(level->fileName());
     if (!stored) return Fail("\"" + level->fileName() + "\" is not a valid level file name");
     if (FileSystem::Exists(*stored)) {
-        const auto present = PersistenData::ReadLevelRecord(*stored);
-        if (present && *present == *level) return std::move(level).value();
+        auto present = PersistenData::ReadLevelRecord(*stored);
+        if (present) {
+            // The same level back again (one this player shared, perhaps): the stored one stays as it is.
+            SandboxLevelData unmarked = *present;
+            unmarked.uploaded = false;
+            if (unmarked == *level) return std::move(present).value();
+        }
         return Fail("a different level is already stored as " + level->fileName() + "; delete or rename it first");
     }
     if (!PersistenData::SaveLevelFile(*level)) return Fail("it cannot be written to the custom_levels folder");

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameClock.h"
@@ -43,6 +44,9 @@ void QX_CanvasController::Start() {
     if (LoadingSlider) LoadingSlider->SetInteractable(false);
     CloseAll();
     if (HomePanel) HomePanel->SetActive(true);
+    // The start button is the screen's one control: Return and the pad's A press it at once.
+    EventSystem* events = EventSystem::current();
+    if (events && StartButton) events->SetSelectedGameObject(StartButton->gameObject());
 }
 
 void QX_CanvasController::CloseAll() {

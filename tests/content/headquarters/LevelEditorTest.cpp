@@ -143,6 +143,14 @@ TEST_F(LevelEditorTest, TheWavesArePagedFromOneToTwentyAndNoFurther) {
     editor->previous->onClick.Invoke();
     EXPECT_EQ(editor->editedWave(), 18);
     EXPECT_TRUE(editor->next->interactable());
+
+    // A slot's editor open on one wave closes when another wave is shown, either way.
+    for (Button* arrow : {editor->previous.get(), editor->next.get()}) {
+        editor->OpenSlotEditor(2);
+        ASSERT_TRUE(editor->slotEditorOpen());
+        arrow->onClick.Invoke();
+        EXPECT_FALSE(editor->slotEditorOpen()) << "now on wave " << editor->editedWave() + 1;
+    }
 }
 
 TEST_F(LevelEditorTest, EmptyWavesAreSkippedAndEachWaveKeepsItsFormation) {

@@ -1,5 +1,5 @@
 // The first two scenes: the start screen's control opens the start-up scene (build index 1), which
-// hands over to the headquarters.
+// hands over to the headquarters; its drifting token keeps off the title.
 #include "content/ContentRegistration.h"
 #include "content/ui/StartScenes.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +12,8 @@
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace bw {
 namespace {
@@ -61,6 +63,38 @@ TEST_F(StartScenesTest, TheStartUpSceneGoesOnToTheHeadquartersByItself) {
     ASSERT_NE(GameObject::Find("StartGame"), nullptr);
     world.StepFrames(10);
     EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+}
+
+// The screen box a UI element covers: lower left and upper right corners.
+std::pair<Vector2, Vector2> Box(const RectTransform* element) {
+    const auto corners = element->GetWorldCorners();
+    Vector2 lo(corners[0].x, corners[0].y);
+    Vector2 hi = lo;
+    for (const Vector3& c : corners) {
+        lo = Vector2(std::min(lo.x, c.x), std::min(lo.y, c.y));
+        hi = Vector2(std::max(hi.x, c.x), std::max(hi.y, c.y));
+    }
+    return {lo, hi};
+}
+
+TEST_F(StartScenesTest, TheStartUpTokenStartsAndDriftsClearOfTheTitle) {
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartUpScene));
+    world.Step();
+    auto* startGame = GameObject::Find("StartGame")->GetComponent<StartGame>();
+    ASSERT_NE(startGame, nullptr);
+    const auto title = Box(RectTransform::Of(GameObject::Find("title")));
+    int frames = 0;
+    // Until the headquarters takes over, every frame.
+    for (; frames < 600 && startGame && startGame->movableObject; ++frames) {
+        const auto token = Box(startGame->movableObject.get());
+        const bool apart = token.second.x <= title.first.x || token.first.x >= title.second.x ||
+                           token.second.y <= title.first.y || token.first.y >= title.second.y;
+        ASSERT_TRUE(apart) << "frame " << frames << ": the token is over the title";
+        world.Step(0.3f);  // long frames: the drift goes a long way before the hand-over
+        GameObject* holder = GameObject::Find("StartGame");
+        startGame = holder ? holder->GetComponent<StartGame>() : nullptr;
+    }
+    EXPECT_GE(frames, 3) << "the token was watched for a while";
 }
 
 }  // namespace

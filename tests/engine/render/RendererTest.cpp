@@ -1,6 +1,7 @@
 #include "RenderTestHelpers.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Ray.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,6 +294,58 @@ TEST_F(RendererTest, TheMeshDrawnFollowsTheObjectsFilter) {
     copy->GetComponent<MeshFilter>()->sharedMesh = Primitives::Shared(PrimitiveType::Cylinder);
     EXPECT_EQ(copy->GetComponent<MeshRenderer>()->drawnMesh(), Primitives::Shared(PrimitiveType::Cylinder).get());
     EXPECT_EQ(box->drawnMesh(), Primitives::Shared(PrimitiveType::Cone).get());
+}
+
+TEST_F(RendererTest, ARayFindsTheDrawnTrianglesWhereverTheObjectIsPlacedTurnedAndScaled) {
+    // A unit box 5 ahead; turned 45 degrees it shows its edge.
+    const float edge = 5.0f - 0.5f * std::sqrt(2.0f);
+    const float none = -1.0f;
+    struct Case {
+        const char* what;
+        Vector3 euler;
+        Vector3 scale;
+        Ray ray;
+        float reach;
+        float distance;  // `none`: no hit
+    };
+    const Vector3 ahead = Vector3::forward;
+    for (const Case& c : {Case{"straight at it", {}, Vector3::one, Ray({}, ahead), 100, 4.5f},
+                          Case{"beside it", {}, Vector3::one, Ray({1.5f, 0, 0}, ahead), 100, none},
+                          Case{"beside it, stretched", {}, {4, 1, 1}, Ray({1.5f, 0, 0}, ahead), 100, 4.5f},
+                          Case{"at the edge, turned", {0, 45, 0}, Vector3::one, Ray({}, ahead), 100, edge},
+                          Case{"beyond the reach", {}, Vector3::one, Ray({}, ahead), 4, none},
+                          Case{"looking away", {}, Vector3::one, Ray({}, Vector3::back), 100, none},
+                          Case{"from inside: the far face", {}, Vector3::one, Ray({0, 0, 5}, ahead), 100, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        MeshRenderer* box = SpawnBox(c.what, Vector3(0, 0, 5));
+        box->transform()->SetRotation(Quaternion::Euler(c.euler));
+        box->transform()->SetLocalScale(c.scale);
+        float distance = none;
+        EXPECT_EQ(box->Raycast(c.ray, c.reach, distance), c.distance != none);
+        EXPECT_NEAR(distance, c.distance, 1e-4f);
+        Object::Destroy(box->gameObject());
+        world.Step();
+    }
+
+    // Curved and scaled: a sphere of radius 1 met at its pole from 10 above its centre.
+    GameObject* ball = Primitives::Create(PrimitiveType::Sphere, "ball");
+    ball->transform()->SetPosition(Vector3(2, 0, 0));
+    ball->transform()->SetLocalScale(Vector3(2, 2, 2));
+    float distance = none;
+    EXPECT_TRUE(ball->GetComponent<MeshRenderer>()->Raycast(Ray({2, 10, 0}, Vector3::down), 100, distance));
+    EXPECT_NEAR(distance, 9.0f, 0.02f);
+}
+
+TEST_F(RendererTest, ARayFindsNothingInARendererSwitchedOffOrInAHiddenObject) {
+    MeshRenderer* box = SpawnBox("box", Vector3(0, 0, 5));
+    const Ray ray(Vector3::zero, Vector3::forward);
+    float distance = 0.0f;
+    ASSERT_TRUE(box->Raycast(ray, 100.0f, distance));
+    box->SetEnabled(false);
+    EXPECT_FALSE(box->Raycast(ray, 100.0f, distance)) << "switched off";
+    box->SetEnabled(true);
+    box->gameObject()->SetActive(false);
+    EXPECT_FALSE(box->Raycast(ray, 100.0f, distance)) << "inactive";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/headquarters/MenuGui.h"
 #include "game/headquarters/StatisticsPanel.h"
 #include "game/localization/Language.h"
+#include "game/localization/LanguageType.h"
 #include "game/persistence/ArmyPlaceType.h"
 #include "game/persistence/PersistenData.h"
 #include "game/persistence/SavedSettings.h"
@@ -37,9 +38,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -170,6 +174,67 @@ TEST_F(ArmyEditing, PressingARowShowsItsStatisticsAndPressingItAgainClosesThem) 
     EXPECT_FALSE(gui->statisticsOpen);
     EXPECT_EQ(gui->statistics->anchoredPosition(), Vector2(120.0f, -130.0f));
     EXPECT_EQ(AnimalScrollViewItem::lastHitted(), nullptr);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines count them.
+float Luminance(Color c) {
+    const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// -1, 0 or 1 for each pair of channels: which is the stronger, the shape of a colour's hue.
+std::array<int, 3> ChannelOrder(Color c) {
+    const auto sign = [](float d) { return std::abs(d) < 1e-3f ? 0 : (d > 0.0f ? 1 : -1); };
+    return {sign(c.r - c.g), sign(c.g - c.b), sign(c.r - c.b)};
+}
+
+TEST_F(ArmyEditing, TheElementLineReadsOnThePanelInItsElementsHue) {
+    std::vector<std::pair<MaterialType, animalName>> shown;
+    for (const MaterialType element : {MaterialType::fire, MaterialType::air, MaterialType::water, MaterialType::rock}) {
+        for (int i = 0; i < 35; ++i) {
+            if (CTools::GetAnimalBody(i)->GetAnimalType() != element) continue;
+            shown.emplace_back(element, static_cast<animalName>(i));
+            PersistenData::AddAnimalData(i, i);
+            break;
+        }
+    }
+    ASSERT_EQ(shown.size(), 4u) << "a pure animal of every element";
+    OpenArmy();
+    const StatisticsPanel& panel = *gui->statisticsPanel;
+    const Color face = gui->statistics->GetComponent<Image>()->color();
+    for (const auto& [element, species] : shown) {
+        SCOPED_TRACE(Language::GetNameBymaterialType(element));
+        AnimalScrollViewItem* row = RowOf(species, species);
+        ASSERT_NE(row, nullptr);
+        if (AnimalScrollViewItem::lastHitted() != row) row->pressButton();
+        Settle();
+        ASSERT_EQ(AnimalScrollViewItem::lastHitted(), row);
+        const Color ink = panel.power->color();
+        EXPECT_GE(Contrast(ink, face), 4.5f) << "readable on the panel";
+        EXPECT_EQ(ChannelOrder(ink), ChannelOrder(AnimalBody::GetColorByMaterialType(element))) << "in its element's hue";
+    }
+}
+
+TEST_F(ArmyEditing, TheStatisticsAreWrittenInTheLanguageOfTheGame) {
+    PersistenData::AddAnimalData(Id(animalName::crow), Id(animalName::crow));
+    OpenArmy();
+    const StatisticsPanel& panel = *gui->statisticsPanel;
+    AnimalBody* body = CTools::GetAnimalBody(Id(animalName::crow));
+    AnimalHead* head = CTools::GetAnimalHead(Id(animalName::crow));
+    const std::string percent = ": " + std::to_string(head->criticalHitProbability) + "%";
+    for (const LanguageType language : {LanguageType::english, LanguageType::russian, LanguageType::japanese}) {
+        Language::currentlanguage(language);
+        SCOPED_TRACE(Language::CriticalHitChanceLabel());
+        gui->ShowStatistics(body, head, OprationAnimalState::placeAnimal);
+        EXPECT_EQ(panel.chance->text(), Language::CriticalHitChanceLabel() + percent);
+        EXPECT_EQ(panel.life->text().rfind(Language::life() + ": ", 0), 0u);
+        EXPECT_EQ(panel.power->text().rfind(Language::TypeLabel() + ": ", 0), 0u);
+    }
+    EXPECT_NE(panel.chance->text().rfind("Critical", 0), 0u) << "no English left in the Japanese panel";
 }
 
 TEST_F(ArmyEditing, AddingTheLastCopyTakesItsRowAwayAndTheRowsBelowMoveUp) {

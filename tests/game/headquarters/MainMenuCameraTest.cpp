@@ -1,6 +1,7 @@
 // The headquarters camera in the game's own "menu" scene: Q and E cycle the deployed units with wrap,
-// a short click during army editing offers a unit for removal and a longer press drags it over the
-// floor (the floor only, clamped to the box), the orbit spins by itself outside editing and obeys the
+// a short click during army editing offers a unit for removal (wherever the unit is drawn, however
+// the press and release fall into frames) and a longer press drags it over the floor (the floor
+// only, clamped to the box), the orbit spins by itself outside editing and obeys the
 // wheel within its limits, the field of view holds still at the screen's edges, and the menus move
 // the camera between the garage and the Mix Machine.
 #include "content/headquarters/HeadquartersScene.h"
@@ -11,9 +12,15 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
 #include "game/core/GameServices.h"
@@ -24,8 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -86,6 +96,44 @@ protected:
         const Ray ray = Camera::main()->ScreenPointToRay(Vector3(pointer.x, pointer.y, 0.0f));
         const float t = -ray.origin.y / ray.direction.y;
         return ray.origin + ray.direction * t;
+    }
+
+    // A point of the screen where the unit is drawn and none of the scene's colliders is in front of
+    // it: a triangle of one of its parts turned towards the camera, which the physics ray passes by
+    // to meet the floor well away (over a metre) from every collider of the unit.
+    static std::optional<Vector2> DrawnWithoutCollider(AnimalBody* unit) {
+        const Camera* view = Camera::main();
+        const Vector3 eye = view->transform()->position();
+        for (const Renderer* part : unit->gameObject()->GetComponentsInChildren<Renderer>()) {
+            const Mesh* mesh = part->drawnMesh();
+            if (!mesh) continue;
+            const Matrix4x4 toWorld = part->transform()->localToWorldMatrix();
+            const std::vector<int> triangles = mesh->triangles();
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const auto corner = [&](size_t k) {
+                    return toWorld.MultiplyPoint3x4(mesh->vertices[static_cast<size_t>(triangles[i + k])]);
+                };
+                const Vector3 a = corner(0), b = corner(1), c = corner(2);
+                const Vector3 centre = (a + b + c) / 3.0f;
+                if (Vector3::Dot(Vector3::Cross(b - a, c - a), eye - centre) <= 0.0f) continue;
+                const Vector3 screen = view->WorldToScreenPoint(centre);
+                if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f ||
+                    screen.x > static_cast<float>(bw::Screen::width()) ||
+                    screen.y > static_cast<float>(bw::Screen::height()))
+                    continue;
+                const Ray ray = view->ScreenPointToRay(Vector3(screen.x, screen.y, 0.0f));
+                RaycastHit hit;
+                if (!Physics::Raycast(ray, hit, 1000.0f) || hit.distance <= (centre - ray.origin).magnitude() + 0.05f)
+                    continue;
+                const std::vector<Collider*> near = Physics::OverlapSphere(hit.point, 1.0f);
+                if (std::any_of(near.begin(), near.end(), [unit](const Collider* other) {
+                        return other->transform()->root() == unit->transform();
+                    }))
+                    continue;
+                return Vector2(screen.x, screen.y);
+            }
+        }
+        return std::nullopt;
     }
 
     // A press on the unit: the grab point is where the pointer met the floor as the press was seen
@@ -169,6 +217,47 @@ TEST_F(HeadquartersCamera, AShortClickOffersTheUnitAndALongPressDragsItAndLetsGo
     world.Step(kDt);
     EXPECT_EQ(camera->animalSelected.get(), nullptr) << "a long press ends deselected";
     EXPECT_EQ(gui->currentAnimalBody(), nullptr) << "and offers nothing";
+}
+
+TEST_F(HeadquartersCamera, AShortClickWhereAUnitIsDrawnOffersItHoweverTheClickFallsIntoFrames) {
+    OpenArmyEditing();
+    // Where each unit shows a part that has no collider of its own (a folded wing, a tail, a beak).
+    std::vector<std::pair<AnimalBody*, Vector2>> targets;
+    for (const DeployedAnimalInfo& placed : CTools::deployedAnimals) {
+        AnimalBody* unit = placed._deployedAnimal.get();
+        if (const std::optional<Vector2> at = DrawnWithoutCollider(unit)) targets.emplace_back(unit, *at);
+    }
+    ASSERT_FALSE(targets.empty()) << "no deployed unit shows a part beyond its colliders";
+
+    const Vector2 sky(640.0f, 715.0f);
+    struct Click {
+        const char* what;
+        float between;  // the step after the press's that sees the release; 0: the press's own step
+        bool slipsOff;  // the pointer leaves the unit before the release
+    };
+    for (const Click& click :
+         {Click{"press and release in one frame", 0.0f, false}, Click{"released in the next frame", kDt, false},
+          Click{"released after a slow frame", 0.3f, false},
+          Click{"the pointer slips off before the release", kDt, true}}) {
+        for (const auto& [unit, at] : targets) {
+            SCOPED_TRACE(std::string(click.what) + ", " + unit->GetAnimalName());
+            gui->CloseUndeployWindow();
+            camera->UpdateSelectedAnimalBody(nullptr);
+            StepFor(0.3f);
+            input->MoveMouse(at);
+            input->PressMouseButton(0);
+            if (click.between > 0.0f) {
+                world.Step(kDt);
+                if (click.slipsOff) input->MoveMouse(sky);
+                input->ReleaseMouseButton(0);
+                world.Step(click.between);
+            } else {
+                input->ReleaseMouseButton(0);
+                world.Step(kDt);
+            }
+            EXPECT_EQ(gui->currentAnimalBody(), unit) << "offered for removal";
+        }
+    }
 }
 
 TEST_F(HeadquartersCamera, ADragFollowsTheFloorThroughOtherCollidersAndStaysInTheBox) {

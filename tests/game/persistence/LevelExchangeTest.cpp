@@ -119,20 +119,55 @@ TEST_F(LevelExchanges, AStoredLevelIsFoundByItsFileNameOrItsLevelName) {
     EXPECT_FALSE(LevelExchange::FindStoredLevel("../saves/x"));
 }
 
+// Another player's data folder takes the exported file in: what the import said and what is stored.
+struct Elsewhere {
+    LevelExchange::ImportReport report;
+    std::vector<SandboxLevelData> levels;
+};
+Elsewhere ImportElsewhere(const std::string& dataDir, const std::string& exported, const std::string& fileName) {
+    Paths::SetPersistentDataPath(dataDir + "/another machine");
+    std::filesystem::copy_file(exported, LevelExchange::importPath() + "/" + fileName);
+    Elsewhere there{LevelExchange::ImportAll(), PersistenData::ReadAllLevels()};
+    Paths::SetPersistentDataPath(dataDir);
+    return there;
+}
+
 TEST_F(LevelExchanges, ALevelExportedFromOneDataFolderIsImportedIntoAnother) {
     const SandboxLevelData level = Level("", "Travels", 3);
     const auto exported = LevelExchange::ExportLevel(level);
     ASSERT_TRUE(exported);
     const std::string other = world.dataDir() + "/another machine";
-    Paths::SetPersistentDataPath(other);
-    std::filesystem::copy_file(*exported, LevelExchange::importPath() + "/_Travels.bwc");
-    const auto report = LevelExchange::ImportAll();
-    const auto levels = PersistenData::ReadAllLevels();
-    Paths::SetPersistentDataPath(world.dataDir());
+    const auto [report, levels] = ImportElsewhere(world.dataDir(), *exported, "_Travels.bwc");
     EXPECT_TRUE(report.failed.empty());
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0], level);
     EXPECT_TRUE(FilesIn(other + "/import").empty());
+}
+
+TEST_F(LevelExchanges, AnImportedLevelArrivesUnsharedAndTheSharersOwnCopyKeepsItsMark) {
+    SandboxLevelData shared = Level("", "Starred", 2);
+    shared.uploaded = true;
+    ASSERT_TRUE(PersistenData::SaveLevelFile(shared));
+    const auto exported = LevelExchange::ExportLevel(shared);
+    ASSERT_TRUE(exported);
+
+    // Another player takes it in: not shared by them.
+    const auto [theirs, theirLevels] = ImportElsewhere(world.dataDir(), *exported, "_Starred.bwc");
+    ASSERT_EQ(theirLevels.size(), 1u);
+    EXPECT_FALSE(theirLevels[0].uploaded) << "stored without the sharer's mark";
+    ASSERT_EQ(theirs.imported.size(), 1u);
+    EXPECT_FALSE(theirs.imported[0].uploaded);
+    SandboxLevelData unmarked = shared;
+    unmarked.uploaded = false;
+    EXPECT_EQ(theirLevels[0], unmarked) << "the level itself is the same";
+
+    // The sharer takes their own file back in: the same level, still marked.
+    std::filesystem::copy_file(*exported, LevelExchange::importPath() + "/_Starred.bwc");
+    const auto own = LevelExchange::ImportAll();
+    EXPECT_TRUE(own.failed.empty());
+    const auto ownLevels = PersistenData::ReadAllLevels();
+    ASSERT_EQ(ownLevels.size(), 1u);
+    EXPECT_TRUE(ownLevels[0].uploaded);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiRecorder.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -68,6 +72,30 @@ TEST_F(PhoneMode, TheFrontScreenLoadsWithItsBarAndHoldsTwoSeconds) {
     EXPECT_NE(SceneManager::GetActiveScene()->name(), ui::kStartScreenScene) << "on to the start-up scene and beyond";
     EXPECT_FALSE(front->HomePanel->activeSelf());
 }
+
+// The front screen in phone mode, pressed with a key or a pad button alone: the start button has
+// the focus from the first frame, so the loading begins.
+void PressTheFrontScreenWith(test::HeadlessWorld& world, bool pad) {
+    MobilePhoneUI::phoneMode = true;
+    ScriptedInput& input = InputSystem::Get().UseScripted();
+    const int gamepad = input.ConnectGamepad();
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    world.StepFrames(2);
+    QX_CanvasController* front = QX_CanvasController::instance();
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(front->HomePanel->activeSelf());
+    if (pad) {
+        input.PressGamepadButton(gamepad, GamepadButton::South);
+    } else {
+        input.TapKey(KeyCode::Return);
+    }
+    world.StepFrames(2);
+    EXPECT_TRUE(front->LoadingPanel->activeSelf()) << "the start button was pressed";
+    EXPECT_FALSE(front->HomePanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, false); }
+TEST_F(PhoneMode, ThePadsAPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, true); }
 
 // The reward buttons are part of the canvas only in phone mode.
 TEST(PhoneCanvas, CarriesTheRewardButtonsOnlyOnThePhone) {
