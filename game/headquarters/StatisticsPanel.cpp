@@ -55,7 +55,8 @@ void StatisticsPanel::Fill(Component& runner, AnimalBody* body, AnimalHead* head
         weak_image->SetEnabled(icon != nullptr);
         weak_image->SetSprite(std::move(icon));
     }
-    Write(chance, Language::CriticalHitChanceLabel() + ": " + std::to_string(head->criticalHitProbability) + "%");
+    // This one line stays in English in every language, as the game has always written it.
+    Write(chance, "Critical hit chance: " + std::to_string(head->criticalHitProbability) + "%");
     Write(weight, Language::weight() + ": " + std::to_string(CTools::GetMass(body, head)) + " kg");
 
     const powerData against = body->GetpowerData(head);

@@ -126,7 +126,6 @@ std::string Language::TooFewAnimalsMessage() { return Label(LabelId::TooFewAnima
 std::string Language::SellLabel() { return Label(LabelId::SellLabel); }
 std::string Language::life() { return Label(LabelId::life); }
 std::string Language::weight() { return Label(LabelId::weight); }
-std::string Language::CriticalHitChanceLabel() { return Label(LabelId::CriticalHitChanceLabel); }
 std::string Language::AttackAgainstFireLabel() { return Label(LabelId::AttackAgainstFireLabel); }
 std::string Language::AttackAgainstWaterLabel() { return Label(LabelId::AttackAgainstWaterLabel); }
 std::string Language::AttackAgainstAirLabel() { return Label(LabelId::AttackAgainstAirLabel); }

@@ -71,7 +71,6 @@ public:
     static std::string SellLabel();
     static std::string life();
     static std::string weight();
-    static std::string CriticalHitChanceLabel();
     static std::string AttackAgainstFireLabel();
     static std::string AttackAgainstWaterLabel();
     static std::string AttackAgainstAirLabel();

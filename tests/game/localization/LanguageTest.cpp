@@ -459,7 +459,6 @@ const LabelCase kLabels[] = {
     {"SellLabel", &Language::SellLabel, "Sell"},
     {"life", &Language::life, "Life"},
     {"weight", &Language::weight, "Weight"},
-    {"CriticalHitChanceLabel", &Language::CriticalHitChanceLabel, "Critical hit chance"},
     {"AttackAgainstFireLabel", &Language::AttackAgainstFireLabel, "Attack against Fire"},
     {"AttackAgainstWaterLabel", &Language::AttackAgainstWaterLabel, "Attack against Water"},
     {"AttackAgainstAirLabel", &Language::AttackAgainstAirLabel, "Attack against Air"},
@@ -479,7 +478,7 @@ const LabelCase kLabels[] = {
 };
 
 TEST_F(LanguageTest, EnglishLabelsAndMessages) {
-    ASSERT_EQ(std::size(kLabels), 46u);
+    ASSERT_EQ(std::size(kLabels), 45u);
     for (const auto& label : kLabels) EXPECT_EQ(label.fn(), label.english) << label.name;
 }
 

@@ -261,7 +261,7 @@ TEST_F(TextTablesExportTest, JsonHoldsEveryTableOfEveryLanguage) {
 
         // Labels: one per operation, the hint that reuses a key included.
         const Json* labels = l->Get("labels");
-        EXPECT_EQ(labels->keys.size(), 46u) << table.name;
+        EXPECT_EQ(labels->keys.size(), 45u) << table.name;
         ASSERT_NE(labels->Get("BattleVictory"), nullptr);
         ASSERT_NE(labels->Get("SaveFailedMessage"), nullptr);
         EXPECT_EQ(labels->Get("SaveFailedMessage")->string(), Language::SaveFailedMessage());
