@@ -42,6 +42,7 @@ using kit::kCard;
 using kit::kGold;
 using kit::kGreen;
 using kit::kGrey;
+using kit::CardText;
 using kit::kInk;
 using kit::LabelButton;
 using kit::Make;
@@ -75,9 +76,8 @@ GameObject* Card(const std::string& name, Transform* parent, Text** text, Button
     GameObject* card = ui::LiveElement("card", panel->transform(),
                                        Placement::At(Vector2(0.5f, 0.5f), Vector2::zero, Vector2(640.0f, 300.0f)));
     AddPanel(card, kCard, 20);
-    *text = AddLabel(ui::LiveElement("text", card->transform(),
-                                     Placement::At(Vector2(0.5f, 0.5f), Vector2(0.0f, 50.0f), Vector2(580.0f, 150.0f))),
-                     28, kInk, TextAnchor::MiddleCenter, true);
+    *text = CardText(ui::LiveElement("text", card->transform(),
+                                     Placement::At(Vector2(0.5f, 0.5f), Vector2(0.0f, 50.0f), Vector2(580.0f, 150.0f))), 28);
     *button = LabelButton(ui::LiveElement, buttonName, card->transform(),
                           Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 60.0f), Vector2(240.0f, 60.0f)), label, kGreen,
                           26, buttonText);

@@ -33,4 +33,10 @@ Button* LabelButton(Make make, const std::string& name, Transform* parent, const
     return button;
 }
 
+Text* CardText(GameObject* element, int fontSize) {
+    Text* text = ui::AddLabel(element, fontSize, kInk, TextAnchor::MiddleCenter);
+    text->SetOutline(false);
+    return text;
+}
+
 }  // namespace bw::publisher::kit

@@ -35,4 +35,7 @@ using Make = GameObject* (*)(const std::string&, Transform*, const ui::Placement
 Button* LabelButton(Make make, const std::string& name, Transform* parent, const ui::Placement& at,
                     const std::string& label, Color face, int fontSize = 24, Text** labelText = nullptr);
 
+// Dark text for the light cards: the shared labels' dark outline would smear it, so it has none.
+Text* CardText(GameObject* element, int fontSize);
+
 }  // namespace bw::publisher::kit

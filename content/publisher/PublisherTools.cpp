@@ -38,6 +38,7 @@ using kit::kBlue;
 using kit::kCard;
 using kit::kGold;
 using kit::kGreen;
+using kit::CardText;
 using kit::kInk;
 using kit::LabelButton;
 using kit::ScaledCanvas;
@@ -130,9 +131,8 @@ void BuildPopUps(Transform* root) {
     GameObject* panel = ui::LiveElement("PopPanel", managerObject->transform(), Placement::Fill());
     AddPanel(panel, kCard, 18);
     Text* message =
-        AddLabel(ui::LiveElement("Text", panel->transform(),
-                                 Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(330.0f, 100.0f))),
-                 24, kInk, TextAnchor::MiddleCenter);
+        CardText(ui::LiveElement("Text", panel->transform(),
+                                 Placement::At(Vector2(0.5f, 1.0f), Vector2(0.0f, -60.0f), Vector2(330.0f, 100.0f))), 24);
     Button* next = LabelButton(ui::LiveElement, "PopContinue", panel->transform(),
                                Placement::At(Vector2(0.5f, 0.0f), Vector2(0.0f, 45.0f), Vector2(200.0f, 56.0f)), "继续",
                                kGreen, 24);
