@@ -1,6 +1,7 @@
 // The publisher layer in the game as started: in phone mode the front screen with its loading bar,
 // the overlays that stay and the reward buttons of the canvas; on the desktop none of them; and the
 // simulated host's pretend video that ends in the real reward.
+#include "content/headquarters/HeadquartersScene.h"
 #include "content/ui/StartScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,6 +16,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/AnimalBody.h"
@@ -96,6 +98,100 @@ void PressTheFrontScreenWith(test::HeadlessWorld& world, bool pad) {
 
 TEST_F(PhoneMode, ReturnPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, false); }
 TEST_F(PhoneMode, ThePadsAPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, true); }
+
+// A key or a pad button alone, held for a frame and let go.
+void PressAlone(test::HeadlessWorld& world, ScriptedInput& input, int gamepad, bool pad) {
+    if (pad) {
+        input.PressGamepadButton(gamepad, GamepadButton::South);
+        world.StepFrames(2);
+        input.ReleaseGamepadButton(gamepad, GamepadButton::South);
+        world.StepFrames(1);
+    } else {
+        input.TapKey(KeyCode::Return);
+        world.StepFrames(2);
+    }
+}
+
+GameObject* Focused() {
+    EventSystem* events = EventSystem::current();
+    return events ? events->currentSelectedGameObject() : nullptr;
+}
+
+// The reminder and its pause panel over the front screen, answered with a key or a pad button alone:
+// each panel's button takes the focus as the panel shows, the pause panel's answers only once its
+// 2 s wait is over, and the start button has the focus back when both are gone.
+void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
+    MobilePhoneUI::phoneMode = true;
+    ScriptedInput& input = InputSystem::Get().UseScripted();
+    const int gamepad = input.ConnectGamepad();
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    world.StepFrames(2);
+    QX_CanvasController* front = QX_CanvasController::instance();
+    QX_PausePanelManager* reminder = QX_PausePanelManager::instance();
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_EQ(Focused(), front->StartButton->gameObject());
+
+    reminder->ShowTip();
+    world.StepFrames(1);
+    ASSERT_TRUE(reminder->TipPanel->activeInHierarchy());
+    EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
+    PressAlone(world, input, gamepad, pad);
+    EXPECT_FALSE(reminder->TipPanel->activeSelf()) << "the reminder's button was pressed";
+    ASSERT_TRUE(reminder->PausePanel->activeInHierarchy());
+    EXPECT_EQ(Focused(), reminder->PauseButton->gameObject());
+
+    PressAlone(world, input, gamepad, pad);
+    EXPECT_TRUE(reminder->PausePanel->activeSelf()) << "its button still waits";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    const float shown = Time::unscaledTime();
+    while (!reminder->PauseButton->interactable() && Time::unscaledTime() - shown < 3.0f) world.Step(1.0f / 60.0f);
+    ASSERT_TRUE(reminder->PauseButton->interactable());
+    EXPECT_EQ(Focused(), reminder->PauseButton->gameObject()) << "the early press left the focus where it was";
+
+    PressAlone(world, input, gamepad, pad);
+    EXPECT_FALSE(reminder->PausePanel->activeSelf()) << "the pause panel's button was pressed";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Focused(), front->StartButton->gameObject()) << "the focus is back where it was";
+    EXPECT_TRUE(front->HomePanel->activeSelf()) << "and no press reached the start button";
+    EXPECT_FALSE(front->LoadingPanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnAnswersTheReminderAndItsPausePanel) { AnswerTheReminderWith(world, false); }
+TEST_F(PhoneMode, ThePadsAAnswersTheReminderAndItsPausePanel) { AnswerTheReminderWith(world, true); }
+
+// The front screen's panel after the loading ("进入游戏"), answered with a key or a pad button alone,
+// however long it stays up while the headquarters opens behind it and chooses its own focus; once the
+// panel is gone, that choice has the focus.
+void CloseTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
+    MobilePhoneUI::phoneMode = true;
+    ScriptedInput& input = InputSystem::Get().UseScripted();
+    const int gamepad = input.ConnectGamepad();
+    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    world.StepFrames(2);
+    QX_CanvasController* front = QX_CanvasController::instance();
+    ASSERT_NE(front, nullptr);
+    front->StartButton->Press();
+    const float pressed = Time::unscaledTime();
+    while (!front->PausePanel->activeSelf() && Time::unscaledTime() - pressed < 5.0f) world.Step(1.0f / 60.0f);
+    ASSERT_TRUE(front->PausePanel->activeSelf());
+    ASSERT_EQ(front->_infoText->text(), "进入游戏");
+    world.StepFrames(2);
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject());
+    world.StepSeconds(8.0f);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), headquarters::kMenuScene);
+    ASSERT_TRUE(front->PausePanel->activeSelf());
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject()) << "the menu opening behind took it";
+    PressAlone(world, input, gamepad, pad);
+    EXPECT_FALSE(front->PausePanel->activeSelf()) << "the panel's button was pressed";
+    GameObject* after = Focused();
+    ASSERT_NE(after, nullptr) << "the menu's own choice has the focus back";
+    EXPECT_TRUE(after->activeInHierarchy()) << after->name();
+    EXPECT_NE(after, front->StartButton->gameObject()) << "not the hidden start button";
+}
+
+TEST_F(PhoneMode, ReturnClosesTheFrontScreensEntryPanel) { CloseTheEntryPanelWith(world, false); }
+TEST_F(PhoneMode, ThePadsAClosesTheFrontScreensEntryPanel) { CloseTheEntryPanelWith(world, true); }
 
 // The reward buttons are part of the canvas only in phone mode.
 TEST(PhoneCanvas, CarriesTheRewardButtonsOnlyOnThePhone) {
