@@ -75,39 +75,32 @@ TEST_F(PhoneMode, TheFrontScreenLoadsWithItsBarAndHoldsTwoSeconds) {
     EXPECT_FALSE(front->HomePanel->activeSelf());
 }
 
-// The front screen in phone mode, pressed with a key or a pad button alone: the start button has
-// the focus from the first frame, so the loading begins.
-void PressTheFrontScreenWith(test::HeadlessWorld& world, bool pad) {
+// Phone mode's front screen, with scripted input and a pad connected before it opens.
+struct PhoneFront {
+    ScriptedInput* input = nullptr;
+    int gamepad = 0;
+    QX_CanvasController* front = nullptr;
+};
+PhoneFront OpenPhoneFront(test::HeadlessWorld& world) {
     MobilePhoneUI::phoneMode = true;
-    ScriptedInput& input = InputSystem::Get().UseScripted();
-    const int gamepad = input.ConnectGamepad();
-    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
+    PhoneFront opened;
+    opened.input = &InputSystem::Get().UseScripted();
+    opened.gamepad = opened.input->ConnectGamepad();
+    if (!SceneManager::LoadScene(ui::kStartScreenScene)) return opened;
     world.StepFrames(2);
-    QX_CanvasController* front = QX_CanvasController::instance();
-    ASSERT_NE(front, nullptr);
-    ASSERT_TRUE(front->HomePanel->activeSelf());
-    if (pad) {
-        input.PressGamepadButton(gamepad, GamepadButton::South);
-    } else {
-        input.TapKey(KeyCode::Return);
-    }
-    world.StepFrames(2);
-    EXPECT_TRUE(front->LoadingPanel->activeSelf()) << "the start button was pressed";
-    EXPECT_FALSE(front->HomePanel->activeSelf());
+    opened.front = QX_CanvasController::instance();
+    return opened;
 }
 
-TEST_F(PhoneMode, ReturnPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, false); }
-TEST_F(PhoneMode, ThePadsAPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, true); }
-
-// A key or a pad button alone, held for a frame and let go.
-void PressAlone(test::HeadlessWorld& world, ScriptedInput& input, int gamepad, bool pad) {
+// Return or the pad's A alone, held for a frame and let go.
+void PressAlone(test::HeadlessWorld& world, const PhoneFront& phone, bool pad) {
     if (pad) {
-        input.PressGamepadButton(gamepad, GamepadButton::South);
+        phone.input->PressGamepadButton(phone.gamepad, GamepadButton::South);
         world.StepFrames(2);
-        input.ReleaseGamepadButton(gamepad, GamepadButton::South);
+        phone.input->ReleaseGamepadButton(phone.gamepad, GamepadButton::South);
         world.StepFrames(1);
     } else {
-        input.TapKey(KeyCode::Return);
+        phone.input->TapKey(KeyCode::Return);
         world.StepFrames(2);
     }
 }
@@ -117,16 +110,27 @@ GameObject* Focused() {
     return events ? events->currentSelectedGameObject() : nullptr;
 }
 
+// The front screen in phone mode, pressed with a key or a pad button alone: the start button has
+// the focus from the first frame, so the loading begins.
+void PressTheFrontScreenWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    QX_CanvasController* front = phone.front;
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(front->HomePanel->activeSelf());
+    PressAlone(world, phone, pad);
+    EXPECT_TRUE(front->LoadingPanel->activeSelf()) << "the start button was pressed";
+    EXPECT_FALSE(front->HomePanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, false); }
+TEST_F(PhoneMode, ThePadsAPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, true); }
+
 // The reminder and its pause panel over the front screen, answered with a key or a pad button alone:
 // each panel's button takes the focus as the panel shows, the pause panel's answers only once its
 // 2 s wait is over, and the start button has the focus back when both are gone.
 void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
-    MobilePhoneUI::phoneMode = true;
-    ScriptedInput& input = InputSystem::Get().UseScripted();
-    const int gamepad = input.ConnectGamepad();
-    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
-    world.StepFrames(2);
-    QX_CanvasController* front = QX_CanvasController::instance();
+    const PhoneFront phone = OpenPhoneFront(world);
+    QX_CanvasController* front = phone.front;
     QX_PausePanelManager* reminder = QX_PausePanelManager::instance();
     ASSERT_NE(front, nullptr);
     ASSERT_NE(reminder, nullptr);
@@ -136,12 +140,12 @@ void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
     world.StepFrames(1);
     ASSERT_TRUE(reminder->TipPanel->activeInHierarchy());
     EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
-    PressAlone(world, input, gamepad, pad);
+    PressAlone(world, phone, pad);
     EXPECT_FALSE(reminder->TipPanel->activeSelf()) << "the reminder's button was pressed";
     ASSERT_TRUE(reminder->PausePanel->activeInHierarchy());
     EXPECT_EQ(Focused(), reminder->PauseButton->gameObject());
 
-    PressAlone(world, input, gamepad, pad);
+    PressAlone(world, phone, pad);
     EXPECT_TRUE(reminder->PausePanel->activeSelf()) << "its button still waits";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     const float shown = Time::unscaledTime();
@@ -149,7 +153,7 @@ void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
     ASSERT_TRUE(reminder->PauseButton->interactable());
     EXPECT_EQ(Focused(), reminder->PauseButton->gameObject()) << "the early press left the focus where it was";
 
-    PressAlone(world, input, gamepad, pad);
+    PressAlone(world, phone, pad);
     EXPECT_FALSE(reminder->PausePanel->activeSelf()) << "the pause panel's button was pressed";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Focused(), front->StartButton->gameObject()) << "the focus is back where it was";
@@ -164,12 +168,8 @@ TEST_F(PhoneMode, ThePadsAAnswersTheReminderAndItsPausePanel) { AnswerTheReminde
 // however long it stays up while the headquarters opens behind it and chooses its own focus; once the
 // panel is gone, that choice has the focus.
 void CloseTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
-    MobilePhoneUI::phoneMode = true;
-    ScriptedInput& input = InputSystem::Get().UseScripted();
-    const int gamepad = input.ConnectGamepad();
-    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
-    world.StepFrames(2);
-    QX_CanvasController* front = QX_CanvasController::instance();
+    const PhoneFront phone = OpenPhoneFront(world);
+    QX_CanvasController* front = phone.front;
     ASSERT_NE(front, nullptr);
     front->StartButton->Press();
     const float pressed = Time::unscaledTime();
@@ -182,7 +182,7 @@ void CloseTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
     ASSERT_EQ(SceneManager::GetActiveScene()->name(), headquarters::kMenuScene);
     ASSERT_TRUE(front->PausePanel->activeSelf());
     EXPECT_EQ(Focused(), front->PauseButton->gameObject()) << "the menu opening behind took it";
-    PressAlone(world, input, gamepad, pad);
+    PressAlone(world, phone, pad);
     EXPECT_FALSE(front->PausePanel->activeSelf()) << "the panel's button was pressed";
     GameObject* after = Focused();
     ASSERT_NE(after, nullptr) << "the menu's own choice has the focus back";
