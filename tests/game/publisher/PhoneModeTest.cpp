@@ -80,6 +80,7 @@ struct PhoneFront {
     ScriptedInput* input = nullptr;
     int gamepad = 0;
     QX_CanvasController* front = nullptr;
+    QX_PausePanelManager* reminder = nullptr;
 };
 PhoneFront OpenPhoneFront(test::HeadlessWorld& world) {
     MobilePhoneUI::phoneMode = true;
@@ -89,7 +90,23 @@ PhoneFront OpenPhoneFront(test::HeadlessWorld& world) {
     if (!SceneManager::LoadScene(ui::kStartScreenScene)) return opened;
     world.StepFrames(2);
     opened.front = QX_CanvasController::instance();
+    opened.reminder = QX_PausePanelManager::instance();
     return opened;
+}
+
+// The start button pressed, then the steps until the panel after the loading shows.
+bool ShowTheEntryPanel(test::HeadlessWorld& world, QX_CanvasController& front) {
+    front.StartButton->Press();
+    const float pressed = Time::unscaledTime();
+    while (!front.PausePanel->activeSelf() && Time::unscaledTime() - pressed < 5.0f) world.Step(1.0f / 60.0f);
+    return front.PausePanel->activeSelf();
+}
+
+// The steps until the reminder's pause panel lets its button be pressed.
+bool WaitForThePauseButton(test::HeadlessWorld& world, const QX_PausePanelManager& reminder) {
+    const float shown = Time::unscaledTime();
+    while (!reminder.PauseButton->interactable() && Time::unscaledTime() - shown < 3.0f) world.Step(1.0f / 60.0f);
+    return reminder.PauseButton->interactable();
 }
 
 // Return or the pad's A alone, held for a frame and let go.
@@ -130,10 +147,9 @@ TEST_F(PhoneMode, ThePadsAPressesTheFrontScreensStartButton) { PressTheFrontScre
 // 2 s wait is over, and the start button has the focus back when both are gone.
 void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
     const PhoneFront phone = OpenPhoneFront(world);
+    ASSERT_TRUE(phone.front && phone.reminder) << "the front screen with its reminder";
     QX_CanvasController* front = phone.front;
-    QX_PausePanelManager* reminder = QX_PausePanelManager::instance();
-    ASSERT_NE(front, nullptr);
-    ASSERT_NE(reminder, nullptr);
+    QX_PausePanelManager* reminder = phone.reminder;
     ASSERT_EQ(Focused(), front->StartButton->gameObject());
 
     reminder->ShowTip();
@@ -148,9 +164,7 @@ void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
     PressAlone(world, phone, pad);
     EXPECT_TRUE(reminder->PausePanel->activeSelf()) << "its button still waits";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    const float shown = Time::unscaledTime();
-    while (!reminder->PauseButton->interactable() && Time::unscaledTime() - shown < 3.0f) world.Step(1.0f / 60.0f);
-    ASSERT_TRUE(reminder->PauseButton->interactable());
+    ASSERT_TRUE(WaitForThePauseButton(world, *reminder));
     EXPECT_EQ(Focused(), reminder->PauseButton->gameObject()) << "the early press left the focus where it was";
 
     PressAlone(world, phone, pad);
@@ -171,10 +185,7 @@ void CloseTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
     const PhoneFront phone = OpenPhoneFront(world);
     QX_CanvasController* front = phone.front;
     ASSERT_NE(front, nullptr);
-    front->StartButton->Press();
-    const float pressed = Time::unscaledTime();
-    while (!front->PausePanel->activeSelf() && Time::unscaledTime() - pressed < 5.0f) world.Step(1.0f / 60.0f);
-    ASSERT_TRUE(front->PausePanel->activeSelf());
+    ASSERT_TRUE(ShowTheEntryPanel(world, *front));
     ASSERT_EQ(front->_infoText->text(), "进入游戏");
     world.StepFrames(2);
     EXPECT_EQ(Focused(), front->PauseButton->gameObject());
@@ -192,6 +203,67 @@ void CloseTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
 
 TEST_F(PhoneMode, ReturnClosesTheFrontScreensEntryPanel) { CloseTheEntryPanelWith(world, false); }
 TEST_F(PhoneMode, ThePadsAClosesTheFrontScreensEntryPanel) { CloseTheEntryPanelWith(world, true); }
+
+// The reminder coming up over the front screen's entry panel: the reminder's panels have the focus
+// while they show, however many frames pass, and the entry panel has it back after them.
+void AnswerTheReminderOverTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    ASSERT_TRUE(phone.front && phone.reminder) << "the front screen with its reminder";
+    QX_CanvasController* front = phone.front;
+    QX_PausePanelManager* reminder = phone.reminder;
+    ASSERT_TRUE(ShowTheEntryPanel(world, *front));
+
+    reminder->ShowTip();
+    world.StepFrames(30);
+    EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
+    PressAlone(world, phone, pad);
+    ASSERT_TRUE(reminder->PausePanel->activeSelf());
+    ASSERT_TRUE(WaitForThePauseButton(world, *reminder));
+    EXPECT_EQ(Focused(), reminder->PauseButton->gameObject());
+    EXPECT_TRUE(front->PausePanel->activeSelf()) << "the entry panel waits under it";
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(reminder->PausePanel->activeSelf());
+    world.StepFrames(2);
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject()) << "the entry panel's button has the focus back";
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(front->PausePanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnAnswersTheReminderOverTheEntryPanelAndThenThePanel) {
+    AnswerTheReminderOverTheEntryPanelWith(world, false);
+}
+TEST_F(PhoneMode, ThePadsAAnswersTheReminderOverTheEntryPanelAndThenThePanel) {
+    AnswerTheReminderOverTheEntryPanelWith(world, true);
+}
+
+// The other way round: the front screen's panel raised over the reminder has the focus while it
+// shows, and the reminder's button has it back when it closes.
+void CloseAPanelOverTheReminderWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    ASSERT_TRUE(phone.front && phone.reminder) << "the front screen with its reminder";
+    QX_CanvasController* front = phone.front;
+    QX_PausePanelManager* reminder = phone.reminder;
+    reminder->ShowTip();
+    world.StepFrames(2);
+    QX_CanvasController::ShowPausePanel("继续游戏");
+    world.StepFrames(30);
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject());
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(front->PausePanel->activeSelf());
+    EXPECT_TRUE(reminder->TipPanel->activeSelf()) << "the press reached the upper panel only";
+    world.StepFrames(2);
+    EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(reminder->TipPanel->activeSelf());
+    EXPECT_TRUE(reminder->PausePanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnClosesAPanelOverTheReminderAndThenAnswersTheReminder) {
+    CloseAPanelOverTheReminderWith(world, false);
+}
+TEST_F(PhoneMode, ThePadsAClosesAPanelOverTheReminderAndThenAnswersTheReminder) {
+    CloseAPanelOverTheReminderWith(world, true);
+}
 
 // The reward buttons are part of the canvas only in phone mode.
 TEST(PhoneCanvas, CarriesTheRewardButtonsOnlyOnThePhone) {
