@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace bw {
 
@@ -271,7 +272,7 @@ void ArmyEditingScreen::OpenRemoveFromArmyBox(AnimalBody* unit) {
     gui->CloseStatisticsPanel(false);
     if (!removeBox) return;
     removeBox->gameObject()->SetActive(true);
-    gui->StartCoroutine(DoPanelSlide(removeBox, kRemoveBoxShown, kSlideTime));
+    SlideRemoveBox(*gui, DoPanelSlide(removeBox, kRemoveBoxShown, kSlideTime));
     if (removeText) removeText->SetText(Language::GetRemoveFromArmyString(unit->GetAnimalName()));
     // Once it is up: the keyboard and gamepad focus leaves what is off the screen alone.
     if (removeConfirm) gui->StartCoroutine(gui->SelectAfterDelay(removeConfirm, kSlideTime));
@@ -300,14 +301,21 @@ void ArmyEditingScreen::CloseUndeployWindow() {
 }
 
 void ArmyEditingScreen::HideRemoveBox() {
-    if (MenuGui* gui = Gui()) gui->StartCoroutine(HideRemoveBoxRoutine());
+    if (MenuGui* gui = Gui()) SlideRemoveBox(*gui, HideRemoveBoxRoutine());
+}
+
+// The latest request wins: a box offered again while it slides away stays up, and one hidden while
+// it slides up goes.
+void ArmyEditingScreen::SlideRemoveBox(MenuGui& gui, Routine slide) {
+    gui.StopCoroutine(removeBoxSlide_);
+    removeBoxSlide_ = gui.StartCoroutine(std::move(slide));
 }
 
 Routine ArmyEditingScreen::HideRemoveBoxRoutine() {
     Ref<RectTransform> box = removeBox;
     MenuGui* gui = Gui();
     if (!box || !gui) co_return;
-    co_await gui->StartCoroutine(DoPanelSlide(box, kRemoveBoxHidden, kSlideTime));
+    co_await DoPanelSlide(box, kRemoveBoxHidden, kSlideTime);
     if (box) box->gameObject()->SetActive(false);
     KeepFocus();
 }

@@ -84,6 +84,8 @@ private:
 
     std::vector<Ref<AnimalScrollViewItem>> rows_;
     Ref<AnimalBody> currentAnimalBody_;  // the deployed unit offered for removal
+    Coroutine removeBoxSlide_;            // the box's running slide, up or away
+    void SlideRemoveBox(MenuGui& gui, Routine slide);
 };
 
 }  // namespace bw

@@ -49,9 +49,12 @@ void QX_CanvasController::Start() {
     if (events && StartButton) events->SetSelectedGameObject(StartButton->gameObject());
 }
 
+void QX_CanvasController::LateUpdate() { pauseFocus_.Keep(PauseButton.get()); }
+
 void QX_CanvasController::CloseAll() {
     for (GameObject* panel : {HomePanel.get(), LoadingPanel.get(), PausePanel.get()})
         if (panel) panel->SetActive(false);
+    pauseFocus_.GiveBack(PauseButton.get());
 }
 
 void QX_CanvasController::ALL_QX_Panel_Close() {
@@ -64,7 +67,10 @@ void QX_CanvasController::ShowPausePanel(std::string_view text) {
 
 void QX_CanvasController::ShowPause(std::string_view text) {
     QXADManager::ShowOV();
-    if (PausePanel) PausePanel->SetActive(true);
+    if (PausePanel) {
+        PausePanel->SetActive(true);
+        pauseFocus_.Take(PauseButton.get());
+    }
     if (_infoText) _infoText->SetText(text);
 }
 

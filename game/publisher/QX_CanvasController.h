@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/publisher/PanelFocus.h"
 
 #include <string_view>
 
@@ -37,12 +38,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void CloseAll();
     void ShowPause(std::string_view text);
     Routine Load();
+    PanelFocus pauseFocus_;
 };
 
 class TipTimer : public Component {

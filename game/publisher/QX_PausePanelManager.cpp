@@ -79,6 +79,11 @@ void QX_PausePanelManager::Start() {
     if (定时提示) StartCoroutine(Repeat());
 }
 
+void QX_PausePanelManager::LateUpdate() {
+    tipFocus_.Keep(TipButton.get());
+    pauseFocus_.Keep(PauseButton.get());
+}
+
 // Real time: the reminder keeps its rhythm while the pause panel has stopped the game.
 Routine QX_PausePanelManager::Repeat() {
     co_await WaitForSecondsRealtime(TipDelay * 1.5f);
@@ -97,7 +102,13 @@ void QX_PausePanelManager::ShowTip() {
 void QX_PausePanelManager::ShowTip(std::string_view text) {
     if (CallbackPending()) return;
     if (TipPanelText) TipPanelText->SetText(text);
-    if (TipPanel) TipPanel->SetActive(true);
+    ShowTipPanel();
+}
+
+void QX_PausePanelManager::ShowTipPanel() {
+    if (!TipPanel) return;
+    TipPanel->SetActive(true);
+    tipFocus_.Take(TipButton.get());
 }
 
 void QX_PausePanelManager::ShowTip(std::string_view text, int seconds) {
@@ -131,15 +142,20 @@ void QX_PausePanelManager::ShowTip(GameObject* object, std::string_view method, 
     pending.MethodName = std::string(method);
     pending.CallBackValue = std::string(value);
     if (TipPanelText) TipPanelText->SetText(text);
-    if (TipPanel) TipPanel->SetActive(true);
+    ShowTipPanel();
     pending.set = true;
 }
 
 void QX_PausePanelManager::OpenPause() {
     if (TipPanel) TipPanel->SetActive(false);
+    tipFocus_.GiveBack(TipButton.get());
     if (PausePicture && !宣传图.empty())
         PausePicture->SetSprite(宣传图[static_cast<size_t>(Random::Range(0, static_cast<int>(宣传图.size())))]);
-    if (PausePanel) PausePanel->SetActive(true);
+    if (PausePanel) {
+        PausePanel->SetActive(true);
+        // The button has the focus from the start but answers only once its wait is over.
+        pauseFocus_.Take(PauseButton.get());
+    }
     QXADManager::ShowOV();
 }
 
@@ -147,6 +163,7 @@ void QX_PausePanelManager::Continue() {
     if (CallbackPending()) StartCoroutine(RunPendingLater());
     // Hiding the panel lets go of the clock.
     if (PausePanel) PausePanel->SetActive(false);
+    pauseFocus_.GiveBack(PauseButton.get());
 }
 
 // The remembered method goes to the renamed object, and through the registry only: the host cannot

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/publisher/PanelFocus.h"
 
 #include <memory>
 
@@ -76,13 +77,16 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     Routine Repeat();
     Routine CountDown(int seconds);
     Routine RunPendingLater();
+    void ShowTipPanel();
     bool showing_ = false;
+    PanelFocus tipFocus_, pauseFocus_;
 };
 
 }  // namespace bw

@@ -21,12 +21,19 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/AnimalBody.h"
 #include "game/battle/CTools.h"
+#include "game/catalogue/animalName.h"
 #include "game/core/GameServices.h"
 #include "game/core/HeadquartersLink.h"
+#include "game/headquarters/AnimalScrollViewItem.h"
+#include "game/headquarters/ArmyEditingScreen.h"
 #include "game/headquarters/MainMenuCamera.h"
 #include "game/headquarters/MenuGui.h"
+#include "game/localization/Language.h"
+#include "game/persistence/PersistenData.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +224,47 @@ TEST_F(HeadquartersCamera, AShortClickOffersTheUnitAndALongPressDragsItAndLetsGo
     world.Step(kDt);
     EXPECT_EQ(camera->animalSelected.get(), nullptr) << "a long press ends deselected";
     EXPECT_EQ(gui->currentAnimalBody(), nullptr) << "and offers nothing";
+}
+
+TEST_F(HeadquartersCamera, AUnitClickedWhileTheRemoveBoxSlidesAwayBringsTheBoxBackForIt) {
+    // One animal left in the inventory, so that the list has a row to press.
+    PersistenData::AddAnimalData(static_cast<int32_t>(animalName::crow), static_cast<int32_t>(animalName::crow));
+    OpenArmyEditing();
+    ArmyEditingScreen* screen = gui->armyEditing();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->rows().empty());
+    AnimalBody* clicked = Central();
+    AnimalBody* before = Deployed(0) == clicked ? Deployed(1) : Deployed(0);
+
+    struct Case {
+        const char* what;
+        bool rowPress;  // else the box's "No"
+        float wait;     // between the hiding and the click's press
+    };
+    for (const Case& c : {Case{"No, clicked at once", false, 0.0f}, Case{"No, clicked midway", false, 0.1f},
+                          Case{"No, clicked just before the end", false, 0.2f},
+                          Case{"a row press, clicked at once", true, 0.0f},
+                          Case{"a row press, clicked midway", true, 0.15f}}) {
+        SCOPED_TRACE(c.what);
+        gui->OpenRemoveFromArmyBox(before);
+        StepFor(0.5f);
+        ASSERT_TRUE(screen->removeBox->gameObject()->activeSelf());
+        if (c.rowPress)
+            screen->rows().front()->pressButton();
+        else
+            gui->CloseUndeployWindow();
+        StepFor(c.wait);
+        input->MoveMouse(OnScreen(clicked));
+        input->PressMouseButton(0);
+        world.Step(kDt);
+        input->ReleaseMouseButton(0);
+        world.Step(kDt);
+        StepFor(0.5f);
+        EXPECT_EQ(gui->currentAnimalBody(), clicked);
+        EXPECT_TRUE(screen->removeBox->gameObject()->activeSelf()) << "the later click wins";
+        EXPECT_EQ(screen->removeBox->anchoredPosition(), Vector2(0.0f, 80.0f));
+        EXPECT_EQ(screen->removeText->text(), Language::GetRemoveFromArmyString(clicked->GetAnimalName()));
+    }
 }
 
 TEST_F(HeadquartersCamera, AShortClickWhereAUnitIsDrawnOffersItHoweverTheClickFallsIntoFrames) {

@@ -1,6 +1,7 @@
 // The publisher layer in the game as started: in phone mode the front screen with its loading bar,
 // the overlays that stay and the reward buttons of the canvas; on the desktop none of them; and the
 // simulated host's pretend video that ends in the real reward.
+#include "content/headquarters/HeadquartersScene.h"
 #include "content/ui/StartScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,6 +16,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/AnimalBody.h"
@@ -73,29 +75,195 @@ TEST_F(PhoneMode, TheFrontScreenLoadsWithItsBarAndHoldsTwoSeconds) {
     EXPECT_FALSE(front->HomePanel->activeSelf());
 }
 
+// Phone mode's front screen, with scripted input and a pad connected before it opens.
+struct PhoneFront {
+    ScriptedInput* input = nullptr;
+    int gamepad = 0;
+    QX_CanvasController* front = nullptr;
+    QX_PausePanelManager* reminder = nullptr;
+};
+PhoneFront OpenPhoneFront(test::HeadlessWorld& world) {
+    MobilePhoneUI::phoneMode = true;
+    PhoneFront opened;
+    opened.input = &InputSystem::Get().UseScripted();
+    opened.gamepad = opened.input->ConnectGamepad();
+    if (!SceneManager::LoadScene(ui::kStartScreenScene)) return opened;
+    world.StepFrames(2);
+    opened.front = QX_CanvasController::instance();
+    opened.reminder = QX_PausePanelManager::instance();
+    return opened;
+}
+
+// The start button pressed, then the steps until the panel after the loading shows.
+bool ShowTheEntryPanel(test::HeadlessWorld& world, QX_CanvasController& front) {
+    front.StartButton->Press();
+    const float pressed = Time::unscaledTime();
+    while (!front.PausePanel->activeSelf() && Time::unscaledTime() - pressed < 5.0f) world.Step(1.0f / 60.0f);
+    return front.PausePanel->activeSelf();
+}
+
+// The steps until the reminder's pause panel lets its button be pressed.
+bool WaitForThePauseButton(test::HeadlessWorld& world, const QX_PausePanelManager& reminder) {
+    const float shown = Time::unscaledTime();
+    while (!reminder.PauseButton->interactable() && Time::unscaledTime() - shown < 3.0f) world.Step(1.0f / 60.0f);
+    return reminder.PauseButton->interactable();
+}
+
+// Return or the pad's A alone, held for a frame and let go.
+void PressAlone(test::HeadlessWorld& world, const PhoneFront& phone, bool pad) {
+    if (pad) {
+        phone.input->PressGamepadButton(phone.gamepad, GamepadButton::South);
+        world.StepFrames(2);
+        phone.input->ReleaseGamepadButton(phone.gamepad, GamepadButton::South);
+        world.StepFrames(1);
+    } else {
+        phone.input->TapKey(KeyCode::Return);
+        world.StepFrames(2);
+    }
+}
+
+GameObject* Focused() {
+    EventSystem* events = EventSystem::current();
+    return events ? events->currentSelectedGameObject() : nullptr;
+}
+
 // The front screen in phone mode, pressed with a key or a pad button alone: the start button has
 // the focus from the first frame, so the loading begins.
 void PressTheFrontScreenWith(test::HeadlessWorld& world, bool pad) {
-    MobilePhoneUI::phoneMode = true;
-    ScriptedInput& input = InputSystem::Get().UseScripted();
-    const int gamepad = input.ConnectGamepad();
-    ASSERT_TRUE(SceneManager::LoadScene(ui::kStartScreenScene));
-    world.StepFrames(2);
-    QX_CanvasController* front = QX_CanvasController::instance();
+    const PhoneFront phone = OpenPhoneFront(world);
+    QX_CanvasController* front = phone.front;
     ASSERT_NE(front, nullptr);
     ASSERT_TRUE(front->HomePanel->activeSelf());
-    if (pad) {
-        input.PressGamepadButton(gamepad, GamepadButton::South);
-    } else {
-        input.TapKey(KeyCode::Return);
-    }
-    world.StepFrames(2);
+    PressAlone(world, phone, pad);
     EXPECT_TRUE(front->LoadingPanel->activeSelf()) << "the start button was pressed";
     EXPECT_FALSE(front->HomePanel->activeSelf());
 }
 
 TEST_F(PhoneMode, ReturnPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, false); }
 TEST_F(PhoneMode, ThePadsAPressesTheFrontScreensStartButton) { PressTheFrontScreenWith(world, true); }
+
+// The reminder and its pause panel over the front screen, answered with a key or a pad button alone:
+// each panel's button takes the focus as the panel shows, the pause panel's answers only once its
+// 2 s wait is over, and the start button has the focus back when both are gone.
+void AnswerTheReminderWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    ASSERT_TRUE(phone.front && phone.reminder) << "the front screen with its reminder";
+    QX_CanvasController* front = phone.front;
+    QX_PausePanelManager* reminder = phone.reminder;
+    ASSERT_EQ(Focused(), front->StartButton->gameObject());
+
+    reminder->ShowTip();
+    world.StepFrames(1);
+    ASSERT_TRUE(reminder->TipPanel->activeInHierarchy());
+    EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(reminder->TipPanel->activeSelf()) << "the reminder's button was pressed";
+    ASSERT_TRUE(reminder->PausePanel->activeInHierarchy());
+    EXPECT_EQ(Focused(), reminder->PauseButton->gameObject());
+
+    PressAlone(world, phone, pad);
+    EXPECT_TRUE(reminder->PausePanel->activeSelf()) << "its button still waits";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(WaitForThePauseButton(world, *reminder));
+    EXPECT_EQ(Focused(), reminder->PauseButton->gameObject()) << "the early press left the focus where it was";
+
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(reminder->PausePanel->activeSelf()) << "the pause panel's button was pressed";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Focused(), front->StartButton->gameObject()) << "the focus is back where it was";
+    EXPECT_TRUE(front->HomePanel->activeSelf()) << "and no press reached the start button";
+    EXPECT_FALSE(front->LoadingPanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnAnswersTheReminderAndItsPausePanel) { AnswerTheReminderWith(world, false); }
+TEST_F(PhoneMode, ThePadsAAnswersTheReminderAndItsPausePanel) { AnswerTheReminderWith(world, true); }
+
+// The front screen's panel after the loading ("进入游戏"), answered with a key or a pad button alone,
+// however long it stays up while the headquarters opens behind it and chooses its own focus; once the
+// panel is gone, that choice has the focus.
+void CloseTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    QX_CanvasController* front = phone.front;
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(ShowTheEntryPanel(world, *front));
+    ASSERT_EQ(front->_infoText->text(), "进入游戏");
+    world.StepFrames(2);
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject());
+    world.StepSeconds(8.0f);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), headquarters::kMenuScene);
+    ASSERT_TRUE(front->PausePanel->activeSelf());
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject()) << "the menu opening behind took it";
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(front->PausePanel->activeSelf()) << "the panel's button was pressed";
+    GameObject* after = Focused();
+    ASSERT_NE(after, nullptr) << "the menu's own choice has the focus back";
+    EXPECT_TRUE(after->activeInHierarchy()) << after->name();
+    EXPECT_NE(after, front->StartButton->gameObject()) << "not the hidden start button";
+}
+
+TEST_F(PhoneMode, ReturnClosesTheFrontScreensEntryPanel) { CloseTheEntryPanelWith(world, false); }
+TEST_F(PhoneMode, ThePadsAClosesTheFrontScreensEntryPanel) { CloseTheEntryPanelWith(world, true); }
+
+// The reminder coming up over the front screen's entry panel: the reminder's panels have the focus
+// while they show, however many frames pass, and the entry panel has it back after them.
+void AnswerTheReminderOverTheEntryPanelWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    ASSERT_TRUE(phone.front && phone.reminder) << "the front screen with its reminder";
+    QX_CanvasController* front = phone.front;
+    QX_PausePanelManager* reminder = phone.reminder;
+    ASSERT_TRUE(ShowTheEntryPanel(world, *front));
+
+    reminder->ShowTip();
+    world.StepFrames(30);
+    EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
+    PressAlone(world, phone, pad);
+    ASSERT_TRUE(reminder->PausePanel->activeSelf());
+    ASSERT_TRUE(WaitForThePauseButton(world, *reminder));
+    EXPECT_EQ(Focused(), reminder->PauseButton->gameObject());
+    EXPECT_TRUE(front->PausePanel->activeSelf()) << "the entry panel waits under it";
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(reminder->PausePanel->activeSelf());
+    world.StepFrames(2);
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject()) << "the entry panel's button has the focus back";
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(front->PausePanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnAnswersTheReminderOverTheEntryPanelAndThenThePanel) {
+    AnswerTheReminderOverTheEntryPanelWith(world, false);
+}
+TEST_F(PhoneMode, ThePadsAAnswersTheReminderOverTheEntryPanelAndThenThePanel) {
+    AnswerTheReminderOverTheEntryPanelWith(world, true);
+}
+
+// The other way round: the front screen's panel raised over the reminder has the focus while it
+// shows, and the reminder's button has it back when it closes.
+void CloseAPanelOverTheReminderWith(test::HeadlessWorld& world, bool pad) {
+    const PhoneFront phone = OpenPhoneFront(world);
+    ASSERT_TRUE(phone.front && phone.reminder) << "the front screen with its reminder";
+    QX_CanvasController* front = phone.front;
+    QX_PausePanelManager* reminder = phone.reminder;
+    reminder->ShowTip();
+    world.StepFrames(2);
+    QX_CanvasController::ShowPausePanel("继续游戏");
+    world.StepFrames(30);
+    EXPECT_EQ(Focused(), front->PauseButton->gameObject());
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(front->PausePanel->activeSelf());
+    EXPECT_TRUE(reminder->TipPanel->activeSelf()) << "the press reached the upper panel only";
+    world.StepFrames(2);
+    EXPECT_EQ(Focused(), reminder->TipButton->gameObject());
+    PressAlone(world, phone, pad);
+    EXPECT_FALSE(reminder->TipPanel->activeSelf());
+    EXPECT_TRUE(reminder->PausePanel->activeSelf());
+}
+
+TEST_F(PhoneMode, ReturnClosesAPanelOverTheReminderAndThenAnswersTheReminder) {
+    CloseAPanelOverTheReminderWith(world, false);
+}
+TEST_F(PhoneMode, ThePadsAClosesAPanelOverTheReminderAndThenAnswersTheReminder) {
+    CloseAPanelOverTheReminderWith(world, true);
+}
 
 // The reward buttons are part of the canvas only in phone mode.
 TEST(PhoneCanvas, CarriesTheRewardButtonsOnlyOnThePhone) {
