@@ -26,12 +26,14 @@ struct ByIsland {
 class IslandSolver final : public btSimulationIslandManager::IslandCallback {
 public:
     IslandSolver(btContactSolverInfo& info, btConstraintSolver& solver, btDispatcher* dispatcher,
-                 btIDebugDraw* debugDrawer, btTypedConstraint** sorted, int count)
+                 btIDebugDraw* debugDrawer, btTypedConstraint** sorted, int count,
+                 btAlignedObjectArray<btCollisionObject*>& solved)
         : info_(info), solver_(solver), dispatcher_(dispatcher), debugDrawer_(debugDrawer), sorted_(sorted),
-          count_(count) {}
+          count_(count), solved_(solved) {}
 
     void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
                        int islandId) override {
+        for (int i = 0; i < numBodies; ++i) solved_.push_back(bodies[i]);
         if (islandId < 0) {
             // Islands not split: everything in one call.
             solver_.solveGroup(bodies, numBodies, manifolds, numManifolds, sorted_, count_, info_, debugDrawer_,
@@ -76,6 +78,7 @@ private:
     btIDebugDraw* debugDrawer_;
     btTypedConstraint** sorted_;
     int count_;
+    btAlignedObjectArray<btCollisionObject*>& solved_;
     btAlignedObjectArray<btCollisionObject*> bodies_;
     btAlignedObjectArray<btPersistentManifold*> manifolds_;
     btAlignedObjectArray<btTypedConstraint*> constraints_;
@@ -93,8 +96,10 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     for (int i = 0; i < count; ++i) m_sortedConstraints[i] = m_constraints[i];
     m_sortedConstraints.quickSort(ByIsland());
 
+    ++solvedSteps_;
+    solvedBodies_.resize(0);
     IslandSolver islands(solverInfo, *m_constraintSolver, getDispatcher(), getDebugDrawer(),
-                         count ? &m_sortedConstraints[0] : nullptr, count);
+                         count ? &m_sortedConstraints[0] : nullptr, count, solvedBodies_);
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &islands);
     islands.SolveBatch();

@@ -13,6 +13,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -873,6 +874,12 @@ void PhysicsScene::SortBodies() {
     }
     std::stable_sort(order_.begin(), order_.end(),
                      [](const BodySlot* a, const BodySlot* b) { return a->depth < b->depth; });
+    for (BodySlot* b : order_) b->carried.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        order_[i]->orderIndex = i;
+        if (BodySlot* above = order_[i]->parentBody) above->carried.push_back(order_[i]);
+    }
+    toWrite_.assign((order_.size() + 63) / 64, 0);
 }
 
 // ---------------------------------------------------------------- transforms -> Bullet
@@ -1166,46 +1173,74 @@ void PhysicsScene::Step(float step) {
     for (size_t i = 0; i < pendingBodies_.size(); ++i) ApplyPending(*pendingBodies_[i]);
     pendingBodies_.clear();
     stepping_ = true;
+    const uint64_t solvedBefore = world_->solvedSteps();
     const auto start = std::chrono::steady_clock::now();
     world_->stepSimulation(step, 0, step);  // no substeps: exactly one step of the engine's length
     bulletStepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     stepping_ = false;
-    WriteBack();
+    WriteBack(world_->solvedSteps() != solvedBefore);
 }
 
-void PhysicsScene::WriteBack() {
-    for (BodySlot* b : order_) {
-        b->written = false;
-        if (!b->rigidbody || !b->inWorld) continue;
-        BodySlot* above = b->parentBody;
-        const bool parentWritten = above && above->written;
-        Transform* t = b->transform;
-        if (b->rigidbody->isKinematic_) {
-            // Carried by a body above it: follow, as it would follow any moved transform.
-            if (parentWritten) {
-                b->written = true;
-                b->writtenPose = WorldPose(t);
-                b->body->setWorldTransform(FrameOf(b->writtenPose) * b->centreOffset);
-            }
-            continue;
+void PhysicsScene::WriteBack(bool solved) {
+    ++writeBacks_;
+    const auto mark = [this](const BodySlot& b) { toWrite_[b.orderIndex >> 6] |= uint64_t{1} << (b.orderIndex & 63); };
+    if (solved) {
+        // A body at rest is in no island Bullet solved, and it moves only when one of these moves it.
+        const btAlignedObjectArray<btCollisionObject*>& awake = world_->solvedBodies();
+        for (int i = 0; i < awake.size(); ++i) {
+            const btRigidBody* body = btRigidBody::upcast(awake[i]);
+            const auto* slot = body ? static_cast<const BodySlot*>(body->getUserPointer()) : nullptr;
+            if (slot && slot->orderIndex < order_.size() && order_[slot->orderIndex] == slot) mark(*slot);
         }
-        // A resting body is written anyway when the body above it moved it through the hierarchy.
-        if (!parentWritten && !b->body->isActive()) continue;
-        const btTransform frame = b->body->getCenterOfMassTransform() * b->centreOffset.inverse();
-        const Vector3 position = FromBt(frame.getOrigin());
-        const Quaternion rotation = FromBt(frame.getRotation());
-        // The usual ragdoll: hanging straight from the body above, whose pose was just written.
-        const Pose* parentPose = parentWritten && t->parent() == above->transform ? &above->writtenPose : nullptr;
-        WritePose(t, position, rotation, parentPose);
-        b->writtenPose =
-            Pose{position, rotation, parentPose ? Vector3::Scale(parentPose->scale, t->localScale()) : b->scale};
-        b->written = true;
+    } else {
+        for (const BodySlot* b : order_) mark(*b);
     }
-    for (BodySlot* b : order_) {
-        if (b->written) b->pathVersion = PathVersion(b->transform, nullptr);
+    writtenNow_.clear();
+    // Lowest place first: parents before the bodies they carry, which are marked as their parent is
+    // written and always sit further on (deeper in the hierarchy).
+    for (size_t w = 0; w < toWrite_.size(); ++w) {
+        while (toWrite_[w] != 0) {
+            const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(toWrite_[w]));
+            toWrite_[w] &= toWrite_[w] - 1;
+            BodySlot& b = *order_[i];
+            if (!WriteBody(b)) continue;
+            writtenNow_.push_back(&b);
+            for (const BodySlot* c : b.carried) {
+                assert(c->orderIndex > i);
+                mark(*c);
+            }
+        }
     }
+    for (BodySlot* b : writtenNow_) b->pathVersion = PathVersion(b->transform, nullptr);
     Transform::ResetTouchLog();  // the poses just written are the world's own
     syncedVersion_ = Transform::globalVersion();
+}
+
+bool PhysicsScene::WriteBody(BodySlot& b) {
+    if (!b.rigidbody || !b.inWorld) return false;
+    BodySlot* above = b.parentBody;
+    const bool parentWritten = above && above->writtenStep == writeBacks_;
+    Transform* t = b.transform;
+    if (b.rigidbody->isKinematic_) {
+        // Carried by a body above it: follow, as it would follow any moved transform.
+        if (!parentWritten) return false;
+        b.writtenStep = writeBacks_;
+        b.writtenPose = WorldPose(t);
+        b.body->setWorldTransform(FrameOf(b.writtenPose) * b.centreOffset);
+        return true;
+    }
+    // A resting body is written anyway when the body above it moved it through the hierarchy.
+    if (!parentWritten && !b.body->isActive()) return false;
+    const btTransform frame = b.body->getCenterOfMassTransform() * b.centreOffset.inverse();
+    const Vector3 position = FromBt(frame.getOrigin());
+    const Quaternion rotation = FromBt(frame.getRotation());
+    // The usual ragdoll: hanging straight from the body above, whose pose was just written.
+    const Pose* parentPose = parentWritten && t->parent() == above->transform ? &above->writtenPose : nullptr;
+    WritePose(t, position, rotation, parentPose);
+    b.writtenPose =
+        Pose{position, rotation, parentPose ? Vector3::Scale(parentPose->scale, t->localScale()) : b.scale};
+    b.writtenStep = writeBacks_;
+    return true;
 }
 
 // ---------------------------------------------------------------- counts

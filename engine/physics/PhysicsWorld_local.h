@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/DynamicsWorld_local.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -70,12 +71,14 @@ struct BodySlot {
     Vector3 scale = Vector3::one;
     int depth = 0;                   // transform ancestors: writing back goes parents first
     BodySlot* parentBody = nullptr;  // nearest body above, for the order of writing back
+    std::vector<BodySlot*> carried;  // bodies whose nearest body above is this one
     size_t index = 0;
+    size_t orderIndex = 0;  // place in PhysicsScene::order_
     bool inWorld = false;
     bool shapeDirty = true;       // colliders or scale changed: build the shape again
     bool membershipDirty = true;  // kinematic flag or layers changed: add to the world again
     bool queued = false;
-    bool written = false;  // pose written back in this step
+    uint64_t writtenStep = 0;  // the write-back that last wrote its pose (PhysicsScene::writeBacks_)
 
     // Applied in the next fixed step.
     btVector3 force{0, 0, 0};
@@ -175,7 +178,7 @@ private:
     void ApplyBodySettings(BodySlot& slot);
     void ApplyDamping(BodySlot& slot);
     void ApplyPending(BodySlot& slot);
-    void WriteBack();
+    void WriteBack(bool solved);  // `solved`: Bullet got to its islands in the step
     void SortBodies();
     void SyncTransforms(bool checkLayers);
     void SyncBody(BodySlot& slot);
@@ -192,7 +195,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the world that calls it
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<DynamicsWorld> world_;
     btEmptyShape emptyShape_;
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
@@ -202,6 +205,13 @@ private:
     std::vector<BodySlot*> dirtyBodies_;
     std::vector<JointSlot*> dirtyJoints_;
     std::vector<BodySlot*> order_;  // bodies by depth, parents first
+    // Writing back visits only bodies that can have moved: those of the islands Bullet solved, and
+    // the ones carried by a body just written. One bit per place in order_, so they are still visited
+    // parents first; every bit is clear again once a write-back is done.
+    std::vector<uint64_t> toWrite_;
+    std::vector<BodySlot*> writtenNow_;
+    uint64_t writeBacks_ = 0;
+    bool WriteBody(BodySlot& b);
     std::vector<BodySlot*> pendingBodies_;
     bool bodiesAdded_ = false;
     bool orderDirty_ = true;

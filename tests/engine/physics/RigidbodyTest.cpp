@@ -358,6 +358,90 @@ TEST_F(Bodies, ABodyAtRestSleepsAndAPushWakesIt) {
     EXPECT_GT(ball->velocity().x, 2.0f);
 }
 
+// A body Bullet moves must have its pose written back in that very step, however it came to move:
+// resting bodies are skipped, so one woken inside Bullet's step (struck, or pushed by a kinematic
+// body) or carried along by a moving body above it must still be found.
+struct WakeCase {
+    const char* name;
+    // Builds the scene around `resting` (asleep on the ground by then) and names the body that must move.
+    std::function<Rigidbody*(test::HeadlessWorld&, Rigidbody* resting)> build;
+    std::function<void(Rigidbody* mover, int step)> eachStep;
+};
+
+class WakingUp : public WorldTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WakingUp, EveryBodyThatMovesIsWrittenBackInTheStepItMoves) {
+    const WakeCase& c = GetParam();
+    SpawnGround(world);
+    Rigidbody* resting = SpawnBox(world, "resting", {0, 0.5f, 0});
+    world.StepSeconds(4.0f, 0.02f);
+    ASSERT_TRUE(resting->IsSleeping());
+    Rigidbody* mover = c.build(world, resting);
+    const Vector3 moverStart = mover->transform()->position();
+    std::vector<Rigidbody*> bodies = FindObjectsOfType<Rigidbody>();
+    for (int step = 0; step < 60; ++step) {
+        if (c.eachStep) c.eachStep(mover, step);
+        world.Step(0.02f);
+        for (Rigidbody* body : bodies) {
+            const Transform* t = body->transform();
+            ExpectNear(t->position(), body->position(), 1e-6f, body->name() + " at step " + std::to_string(step));
+            if (!body->isKinematic()) continue;
+            // A kinematic body reads its pose from the transform, so only a query tells where Bullet has it.
+            bool found = false;
+            for (Collider* hit : Physics::OverlapSphere(t->position(), 0.05f)) found |= hit->attachedRigidbody() == body;
+            EXPECT_TRUE(found) << body->name() << " is not where its transform is at step " << step;
+        }
+    }
+    EXPECT_GT((mover->transform()->position() - moverStart).magnitude(), 0.05f) << "the scene never moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, WakingUp,
+    ::testing::Values(
+        WakeCase{"struckByARollingBall",
+                 [](test::HeadlessWorld& w, Rigidbody* resting) {
+                     // Fast enough to strike within the step that first finds the two close together.
+                     Rigidbody* ball = SpawnBall(w, "ball", {-2.6f, 0.5f, 0});
+                     ball->SetVelocity({30, 0, 0});
+                     return resting;
+                 },
+                 nullptr},
+        WakeCase{"struckInTheStepItIsWoken",
+                 [](test::HeadlessWorld& w, Rigidbody* resting) {
+                     // Put straight into the crate: no step finds them close before the one that pushes.
+                     Rigidbody* ball = SpawnBall(w, "ball", {-6, 0.5f, 0});
+                     w.Step(0.02f);
+                     ball->SetPosition({-0.85f, 0.5f, 0});
+                     ball->SetVelocity({5, 0, 0});
+                     return resting;
+                 },
+                 nullptr},
+        WakeCase{"pushedByAKinematicBody",
+                 [](test::HeadlessWorld& w, Rigidbody* resting) {
+                     SpawnBox(w, "pusher", {-4, 0.5f, 0})->SetIsKinematic(true);
+                     return resting;
+                 },
+                 [](Rigidbody*, int step) {
+                     auto* pusher = GameObject::Find("pusher")->GetComponent<Rigidbody>();
+                     // One long stride into the crate, then on at a walk.
+                     pusher->MovePosition({-0.85f + 0.04f * static_cast<float>(step), 0.5f, 0});
+                 }},
+        WakeCase{"carriedByTheBodyAbove",
+                 [](test::HeadlessWorld& w, Rigidbody* resting) {
+                     // A sleeping body and a kinematic one ride on a body that is pushed away.
+                     Rigidbody* rider = SpawnBox(w, "rider", {3, 0.5f, 0});
+                     Rigidbody* flag = SpawnBox(w, "flag", {0, 3, 0}, {0.2f, 0.2f, 0.2f});
+                     flag->SetIsKinematic(true);
+                     rider->transform()->SetParent(resting->transform());
+                     flag->transform()->SetParent(resting->transform());
+                     w.StepSeconds(4.0f, 0.02f);
+                     EXPECT_TRUE(rider->IsSleeping());
+                     resting->AddForce({4, 0, 0}, ForceMode::VelocityChange);
+                     return resting;
+                 },
+                 nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(Bodies, ANonPositiveMassIsRefusedWithAWarning) {
     Rigidbody* body = SpawnBall(world, "ball", {0, 0, 0});
     body->SetMass(0.0f);
