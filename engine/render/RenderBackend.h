@@ -20,6 +20,9 @@ public:
     virtual void Draw(const RenderFrame& frame) = 0;
     // Writes the last frame's pixels to a PNG file; false (and logged) when there are none.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Whether each frame's picture is copied aside for SaveScreenshot. Off by default: the copy costs a
+    // screen-sized image and a blit every frame, and the game's own screenshots read the window.
+    virtual void SetKeepLastFrame(bool keep) { (void)keep; }
     // Draws `frame` at once and reads back the pixels of its first view's rectangle as RGBA8, rows
     // from the bottom; false when this back end draws nothing (headless, or no device to draw on).
     virtual bool DrawAndRead(const RenderFrame& frame, std::vector<uint8_t>& rgba) {

@@ -37,6 +37,7 @@ public:
     // The headless back end when it is the one in use, else null.
     NullRenderBackend* nullBackend();
     bool SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }
+    void SetKeepLastFrame(bool keep) { backend_->SetKeepLastFrame(keep); }
 
     void Add(Camera* camera);
     void Remove(Camera* camera);

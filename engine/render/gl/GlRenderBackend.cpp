@@ -172,6 +172,7 @@ struct GlRenderBackend::Impl {
     GlPostProcessor post;
     unsigned instanceBuffer = 0;
     GlImage lastFrame;
+    bool keepLastFrame = false;
     bool haveFrame = false;
     void* context = nullptr;
     bool refused = false;
@@ -190,6 +191,7 @@ struct GlRenderBackend::Impl {
     size_t heldAtTrim = 0;
 
     ~Impl();
+    void DropLastFrame();
     bool Ready();
     void DrawView(const RenderView& view, const GlQuality& q, int samples, const SceneLights& lights,
                   const GlEnvironment& env);
@@ -204,10 +206,16 @@ struct GlRenderBackend::Impl {
 GlRenderBackend::Impl::~Impl() {
     // The window may have closed first; then its context took every name with it.
     if (instanceBuffer && GlDebug::ContextCurrent()) glDeleteBuffers(1, &instanceBuffer);
+    DropLastFrame();
+}
+
+void GlRenderBackend::Impl::DropLastFrame() {
     if (GlDebug::ContextCurrent()) {
         if (lastFrame.fbo) glDeleteFramebuffers(1, &lastFrame.fbo);
         if (lastFrame.texture) glDeleteTextures(1, &lastFrame.texture);
     }
+    lastFrame = GlImage{};
+    haveFrame = false;
 }
 
 bool GlRenderBackend::Impl::Ready() {
@@ -579,7 +587,7 @@ void GlRenderBackend::Impl::DrawSky(const Matrix4x4& viewProjection, const Scene
 }
 
 void GlRenderBackend::Impl::KeepLastFrame(int width, int height) {
-    if (width <= 0 || height <= 0) return;
+    if (!keepLastFrame || width <= 0 || height <= 0) return;
     if (lastFrame.width != width || lastFrame.height != height || !lastFrame.fbo) {
         if (lastFrame.fbo) glDeleteFramebuffers(1, &lastFrame.fbo);
         if (lastFrame.texture) glDeleteTextures(1, &lastFrame.texture);
@@ -618,8 +626,17 @@ bool GlRenderBackend::DrawAndRead(const RenderFrame& frame, std::vector<uint8_t>
     return true;
 }
 
+void GlRenderBackend::SetKeepLastFrame(bool keep) {
+    impl_->keepLastFrame = keep;
+    if (!keep) impl_->DropLastFrame();
+}
+
 bool GlRenderBackend::SaveScreenshot(const std::string& path) {
     Impl& s = *impl_;
+    if (!s.keepLastFrame) {
+        Debug::LogWarningf("No screenshot written to {}: frames are not being kept (SetKeepLastFrame)", path);
+        return false;
+    }
     if (!s.haveFrame || !GlDebug::ContextCurrent()) {
         Debug::LogWarningf("No screenshot written to {}: nothing has been drawn yet", path);
         return false;

@@ -59,8 +59,10 @@ public:
 
     const char* name() const override { return "OpenGL 3.3"; }
     void Draw(const RenderFrame& frame) override;
-    // The last frame's 3D picture (the overlay drawn after it is not part of it).
+    // The last frame's 3D picture (the overlay drawn after it is not part of it), drawn while frames
+    // were kept.
     bool SaveScreenshot(const std::string& path) override;
+    void SetKeepLastFrame(bool keep) override;
     // Draws into the window's back buffer, which the next frame's cameras clear and draw over.
     bool DrawAndRead(const RenderFrame& frame, std::vector<uint8_t>& rgba) override;
 

@@ -480,12 +480,19 @@ TEST_F(GlRenderTest, MissingMaterialDrawsTheDefaultAndAResizedScreenGetsAPicture
         return std::make_pair(word(16), word(20));
     };
     const std::string path = world.dataDir() + "/shot.png";
+    // Frames are copied aside only while asked for: a drawn frame alone gives no screenshot.
+    Render();
+    EXPECT_FALSE(RenderSystem::Instance().SaveScreenshot(path));
+    EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "not being kept"));
+    RenderSystem::Instance().SetKeepLastFrame(true);
     for (auto [w, h] : {std::pair{320, 180}, std::pair{kWidth, kHeight}}) {
         Screen::SetSize(w, h);
         Render();
         ASSERT_TRUE(RenderSystem::Instance().SaveScreenshot(path));
         EXPECT_EQ(pngSize(path), std::make_pair(w, h));
     }
+    RenderSystem::Instance().SetKeepLastFrame(false);
+    EXPECT_FALSE(RenderSystem::Instance().SaveScreenshot(path)) << "the kept picture went with the keeping";
     EXPECT_TRUE(NoErrorsLogged(world));
 }
 
