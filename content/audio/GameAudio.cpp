@@ -8,6 +8,7 @@
 
 #include <array>
 #include <future>
+#include <mutex>
 
 namespace bw::audio {
 
@@ -41,17 +42,43 @@ const std::vector<NamedClip>& BattleMusics() {
     // slowest track rather than for all of them in turn (or renders in place where no thread can start).
     // Every clip here is built once per run and never changes, so there is no state to reset.
     static const std::vector<NamedClip> tracks = [] {
-        const std::vector<Song> songs = Songs::Battle();
+        const std::vector<std::string>& names = BattleMusicNames();
         std::vector<std::future<std::shared_ptr<AudioClip>>> rendering;
-        for (const Song& song : songs) {
-            rendering.push_back(
-                std::async(std::launch::async | std::launch::deferred, [&song] { return SongRenderer::Render(song); }));
-        }
+        for (size_t i = 0; i < names.size(); ++i)
+            rendering.push_back(std::async(std::launch::async | std::launch::deferred, [i] { return BattleMusic(i); }));
         std::vector<NamedClip> out;
-        for (size_t i = 0; i < songs.size(); ++i) out.push_back({songs[i].name, rendering[i].get()});
+        for (size_t i = 0; i < names.size(); ++i) out.push_back({names[i], rendering[i].get()});
         return out;
     }();
     return tracks;
+}
+
+const std::vector<std::string>& BattleMusicNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Song& song : Songs::Battle()) out.push_back(song.name);
+        return out;
+    }();
+    return names;
+}
+
+std::shared_ptr<AudioClip> BattleMusic(size_t index) {
+    static const std::vector<Song> songs = Songs::Battle();
+    // Weak: a track nobody plays any more gives its samples back; the next battle that wants it makes
+    // it again (the same samples, the synthesiser being exact). Locked because BattleMusics builds the
+    // tracks side by side.
+    static std::mutex lock;
+    static std::vector<std::weak_ptr<AudioClip>> made(songs.size());
+    if (index >= songs.size()) return nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (auto clip = made[index].lock()) return clip;
+    }
+    std::shared_ptr<AudioClip> clip = SongRenderer::Render(songs[index]);
+    const std::lock_guard<std::mutex> hold(lock);
+    if (auto other = made[index].lock()) return other;  // made meanwhile on another thread
+    made[index] = clip;
+    return clip;
 }
 
 std::shared_ptr<AudioClip> MenuMusic() {

@@ -18,8 +18,14 @@ struct NamedClip {
     std::shared_ptr<AudioClip> clip;
 };
 
-// The battle tracks, each with its name; a mission's music index points into this list.
+// The battle tracks, each with its name; a mission's music index points into this list. Builds and
+// keeps every track: the game itself takes them one at a time through BattleMusic.
 const std::vector<NamedClip>& BattleMusics();
+// The battle tracks' names, in the same order.
+const std::vector<std::string>& BattleMusicNames();
+// One battle track (null past the end), built when first asked for and kept only while someone holds
+// it: a battle has one playing, and the others need not take memory.
+std::shared_ptr<AudioClip> BattleMusic(size_t index);
 std::shared_ptr<AudioClip> MenuMusic();
 // The phone build's background music, which its own music player plays.
 std::shared_ptr<AudioClip> PhoneMusic();

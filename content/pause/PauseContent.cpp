@@ -384,7 +384,9 @@ GameObject* BuildPausePanel(Transform* canvasRoot) {
 void CreateAudioAndPauseObjects() {
     if (CTools* tools = CTools::instance()) {
         tools->musics.clear();
-        for (const audio::NamedClip& track : audio::BattleMusics()) tools->musics.push_back({track.clip, track.name});
+        const std::vector<std::string>& names = audio::BattleMusicNames();
+        for (size_t i = 0; i < names.size(); ++i)
+            tools->musics.push_back({nullptr, names[i], [i] { return audio::BattleMusic(i); }});
         tools->menuMusic = audio::MenuMusic();
         tools->click_forward = audio::ClickForward();
         tools->click_backward = audio::ClickBackward();

@@ -240,6 +240,10 @@ public:
     struct BattleTrack {
         std::shared_ptr<AudioClip> clip;
         std::string name;
+        // Makes the clip when it is first wanted, for a track not held in memory (a battle plays one of
+        // the tracks, and each is megabytes of samples).
+        std::function<std::shared_ptr<AudioClip>()> render = {};
+        std::shared_ptr<AudioClip> Clip() const { return clip || !render ? clip : render(); }
     };
     std::vector<BattleTrack> musics;  // the battle music; a mission's music index points in here
     std::shared_ptr<AudioClip> menuMusic;  // the headquarters' track

@@ -66,7 +66,7 @@ void SessionSound::PlayMusic(const CTools& controller, int index) {
         PlayMusicRandom(controller);
         return;
     }
-    PlayMusicClip(controller.musics[static_cast<size_t>(index)].clip);
+    PlayMusicClip(controller.musics[static_cast<size_t>(index)].Clip());
 }
 
 void SessionSound::PlayMusicRandom(const CTools& controller) {
@@ -75,7 +75,7 @@ void SessionSound::PlayMusicRandom(const CTools& controller) {
         return;
     }
     PlayMusicClip(
-        controller.musics[static_cast<size_t>(Random::Range(0, static_cast<int>(controller.musics.size())))].clip);
+        controller.musics[static_cast<size_t>(Random::Range(0, static_cast<int>(controller.musics.size())))].Clip());
 }
 
 void SessionSound::PlayMusicClip(std::shared_ptr<AudioClip> clip) {

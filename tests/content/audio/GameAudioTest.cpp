@@ -71,6 +71,21 @@ TEST_F(GameAudioMusicTest, TracksAreNamedDistinctlyAndLastHalfAMinuteToAMinute) 
     EXPECT_EQ(audio::BattleMusics()[0].clip->name(), tracks[0].name);
 }
 
+TEST_F(GameAudioMusicTest, ATrackTakenAloneIsTheSameTrack) {
+    const auto& names = audio::BattleMusicNames();
+    const auto& tracks = audio::BattleMusics();
+    ASSERT_EQ(names.size(), tracks.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(names[i], tracks[i].name);
+        const std::shared_ptr<AudioClip> alone = audio::BattleMusic(i);
+        ASSERT_NE(alone, nullptr);
+        EXPECT_EQ(alone, tracks[i].clip) << "one clip while held";
+        EXPECT_EQ(alone->name(), names[i]);
+    }
+    EXPECT_EQ(audio::BattleMusic(names.size()), nullptr);
+}
+
 TEST_F(GameAudioMusicTest, EveryTrackIsEvenlyLoudCleanAndLoopsWithoutASeam) {
     for (const Named& track : Music()) {
         ASSERT_NE(track.clip, nullptr) << track.name;

@@ -63,6 +63,21 @@ TEST_F(MusicTest, AnIndexOutsideTheTracksPlaysARandomOne) {
     EXPECT_EQ(heard.size(), 3u) << "every track can come up";
 }
 
+TEST_F(MusicTest, ATrackNotHeldInMemoryIsMadeWhenPlayedAndOnlyThen) {
+    int made = 0;
+    const auto clip = AudioClip::Create("made", 44100, 1, 44100);
+    tools->musics.push_back({nullptr, "made", [&] {
+                                 ++made;
+                                 return clip;
+                             }});
+    tools->PlayMusic(1);
+    EXPECT_EQ(made, 0);
+    tools->PlayMusic(3);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(playing(), clip.get());
+    EXPECT_TRUE(CTools::audioSource()->isPlaying());
+}
+
 TEST_F(MusicTest, ATrackPlaysAtTheSavedVolumeOrAtPointEightWithoutSettings) {
     tools->PlauMusicByClip(tools->musics[0].clip);
     EXPECT_FLOAT_EQ(CTools::audioSource()->volume(), 1.0f * 0.8f * 0.7f);
