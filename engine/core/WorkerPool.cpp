@@ -25,14 +25,23 @@ int WorkerPool::Resolve(int setting) {
     return hardware > 0 ? static_cast<int>(hardware) : 1;
 }
 
-void WorkerPool::Work(int worker) {
+void WorkerPool::Work(const Job& job, int worker) {
+    const uint64_t mine = uint64_t{job.generation} << 32;
+    uint64_t seen = claim_.load(std::memory_order_acquire);
     for (;;) {
-        const int chunk = next_.fetch_add(1, std::memory_order_relaxed);
-        if (chunk >= chunks_) return;
-        const int64_t n = count_;
-        const int begin = static_cast<int>(n * chunk / chunks_);
-        const int end = static_cast<int>(n * (chunk + 1) / chunks_);
-        call_(body_, chunk, begin, end, worker);
+        if ((seen & ~uint64_t{0xFFFFFFFF}) != mine) return;  // a later job: not ours to touch
+        const auto chunk = static_cast<int>(seen & 0xFFFFFFFF);
+        if (chunk >= job.chunks) return;
+        if (!claim_.compare_exchange_weak(seen, seen + 1, std::memory_order_acq_rel)) continue;
+        const int64_t n = job.count;
+        job.call(job.body, chunk, static_cast<int>(n * chunk / job.chunks),
+                 static_cast<int>(n * (chunk + 1) / job.chunks), worker);
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) {
+            // The caller may be asleep waiting for this last chunk.
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_.notify_one();
+        }
+        seen = claim_.load(std::memory_order_acquire);
     }
 }
 
@@ -43,40 +52,36 @@ void WorkerPool::Run(int count, int chunks, Trampoline call, void* body) {
                  static_cast<int>(int64_t{count} * (c + 1) / chunks), 0);
         return;
     }
+    Job job;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        call_ = call;
-        body_ = body;
-        count_ = count;
-        chunks_ = chunks;
+        job = {call, body, count, chunks, job_.generation + 1};
+        job_ = job;
         std::fegetenv(&environment_);
-        next_.store(0, std::memory_order_relaxed);
-        running_ = static_cast<int>(threads_.size());
-        ++generation_;
+        done_.store(0, std::memory_order_relaxed);
+        claim_.store(uint64_t{job.generation} << 32, std::memory_order_release);
     }
     wake_.notify_all();
-    Work(0);
+    Work(job, 0);
+    // Only the chunks are waited for, not the threads: one that wakes late finds nothing left to claim.
+    if (done_.load(std::memory_order_acquire) == chunks) return;
     std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
+    finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == chunks; });
 }
 
 void WorkerPool::Loop(int worker) {
-    uint64_t seen = 0;
+    uint32_t seen = 0;
     for (;;) {
+        Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            wake_.wait(lock, [&] { return stopping_ || job_.generation != seen; });
             if (stopping_) return;
-            seen = generation_;
+            job = job_;
+            seen = job.generation;
             std::fesetenv(&environment_);
         }
-        Work(worker);
-        bool last = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            last = --running_ == 0;
-        }
-        if (last) finished_.notify_one();
+        Work(job, worker);
     }
 }
 

@@ -46,24 +46,30 @@ private:
         (*static_cast<Body*>(body))(chunk, begin, end, worker);
     }
 
+    struct Job {
+        Trampoline call = nullptr;
+        void* body = nullptr;
+        int count = 0;
+        int chunks = 0;
+        uint32_t generation = 0;
+    };
+
     void Run(int count, int chunks, Trampoline call, void* body);
-    void Work(int worker);
+    // Runs chunks of `job` until none of it is left to claim.
+    void Work(const Job& job, int worker);
     void Loop(int worker);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    uint64_t generation_ = 0;  // bumped for every job; workers wait for it to move
-    int running_ = 0;          // workers still inside the current job
+    std::condition_variable wake_;      // workers wait here for the next job
+    std::condition_variable finished_;  // the caller waits here for the last chunk
     bool stopping_ = false;
-    // The current job, written under the mutex before the generation moves.
-    Trampoline call_ = nullptr;
-    void* body_ = nullptr;
-    int count_ = 0;
-    int chunks_ = 0;
+    Job job_;                    // the current job, written under the mutex
     std::fenv_t environment_{};  // the caller's rounding and denormal modes, so every thread computes alike
-    std::atomic<int> next_{0};
+    // The job's generation (high half) and its next unclaimed chunk (low half): a thread that wakes late
+    // can claim nothing of a later job than the one it woke for.
+    std::atomic<uint64_t> claim_{0};
+    std::atomic<int> done_{0};  // chunks of the current job finished
 };
 
 }  // namespace bw
