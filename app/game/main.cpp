@@ -18,6 +18,7 @@
 #include "engine/gui/imgui/ImGuiUiRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Paths.h"
@@ -206,8 +207,14 @@ int main(int argc, char** argv) {
                    "and quit");
     cli.add_option("--quality", quality, "Graphics quality for this run: 0 low, 1 medium, 2 high (not remembered)")
         ->check(CLI::Range(0, 2));
+    int threads = 1;
+    cli.add_option("--threads", threads,
+                   "Threads sharing each physics step (0: one per hardware thread); battles come out the same")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 256));
     cli.add_flag("--version", version, "Print the version and exit");
     CLI11_PARSE(cli, argc, argv);
+    bw::Physics::SetWorkerThreads(threads);
 
     if (version) {
         std::printf("Brawlwood Club %s\n", bw::GameVersion());

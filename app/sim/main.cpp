@@ -6,6 +6,7 @@
 #include "app/sim/TempDataDir.h"
 #include "content/missions/CampaignMissions.h"
 #include "engine/core/Debug.h"
+#include "engine/physics/Physics.h"
 
 #include <CLI/CLI.hpp>
 
@@ -89,12 +90,18 @@ int main(int argc, char** argv) {
     cli.add_option("--time-limit", timeLimit, "Game seconds of fighting before a battle is called a draw")
         ->capture_default_str();
     cli.add_flag("--verbose", verbose, "Show the game's log on the error stream");
+    int threads = 1;
+    cli.add_option("--threads", threads,
+                   "Threads sharing each physics step (0: one per hardware thread); results come out the same")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 256));
     bool autoplay = true;
     cli.add_flag("--autoplay", autoplay,
                  "The possessed ally fights on its own like the others (always so here: nobody plays it)");
     missionOption->excludes(randomOption)->excludes(levelOption);
     randomOption->excludes(levelOption);
     CLI11_PARSE(cli, argc, argv);
+    bw::Physics::SetWorkerThreads(threads);
 
     const auto refuse = [](const std::string& why) {
         std::fprintf(stderr, "brawlwood-sim: %s\n", why.c_str());

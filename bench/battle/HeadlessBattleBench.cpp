@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "game/battle/AIAnimalController.h"
@@ -20,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +30,6 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace bw {
 namespace {
@@ -69,8 +71,17 @@ int SpawnArmies(int perSide, uint32_t seed) {
     return spawned;
 }
 
-void BM_HeadlessBattle(benchmark::State& state) {
+// The process's CPU time, all threads together.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void RunBattle(benchmark::State& state, int threads) {
     RegisterAllContent();
+    Physics::SetWorkerThreads(threads);
     const int perSide = static_cast<int>(state.range(0));
     const int frameLimit = 60 * static_cast<int>(state.range(1));  // game seconds before the fight is called
     const bool onGround = state.range(2) != 0;
@@ -82,6 +93,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
     double physicsSeconds = 0.0;  // inside Bullet's step
+    double cpuSeconds = 0.0;
     double unitFrames = 0.0;
     double aliveFrames = 0.0;  // units still standing, summed over frames
     int64_t frames = 0;
@@ -115,6 +127,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
             return physics ? physics->bulletStepSeconds() : 0.0;
         };
         const double bulletBefore = bulletSeconds();
+        const double cpuBefore = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         int allies = Alive(factionType::ally);
         int enemies = Alive(factionType::enemy);
@@ -127,6 +140,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
             enemies = Alive(factionType::enemy);
         }
         const auto stop = std::chrono::steady_clock::now();
+        cpuSeconds += CpuSeconds() - cpuBefore;
         physicsSeconds += bulletSeconds() - bulletBefore;
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         wallSeconds += std::chrono::duration<double>(stop - start).count();
@@ -137,6 +151,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
         ++seed;
     }
 
+    Physics::SetWorkerThreads(1);
     Paths::SetPersistentDataPath({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -150,7 +165,11 @@ void BM_HeadlessBattle(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["survivors"] = survivors;
     state.counters["units"] = spawned;
+    // Above 1 when the physics step shares the work out: the cores kept busy per wall second.
+    state.counters["cpu_seconds_per_wall_second"] = wallSeconds > 0.0 ? cpuSeconds / wallSeconds : 0.0;
 }
+
+void BM_HeadlessBattle(benchmark::State& state) { RunBattle(state, 1); }
 // {units per side, game seconds allowed, on ground}. The full two-minute fights, and a short opening of the
 // two larger ones so the scaling can be read without waiting for a thousand units to finish.
 BENCHMARK(BM_HeadlessBattle)->Args({50, 120, 0})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -161,6 +180,24 @@ BENCHMARK(BM_HeadlessBattle)->Args({1000, 10, 0})->Iterations(1)->UseManualTime(
 BENCHMARK(BM_HeadlessBattle)->Args({200, 120, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessBattle)->Args({1000, 120, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessBattle)->Args({1000, 30, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A fourth argument is the number of threads sharing each physics step (the three-argument runs use one).
+// Frames and survivors must not depend on it.
+const bool kThreadedRegistered = [] {
+    const auto run = [](benchmark::State& state) { RunBattle(state, static_cast<int>(state.range(3))); };
+    for (const int threads : {1, 4, 8}) {
+        for (const std::vector<int64_t>& args : {std::vector<int64_t>{200, 120, 1}, {1000, 10, 1}, {1000, 120, 1}}) {
+            std::vector<int64_t> withThreads = args;
+            withThreads.push_back(threads);
+            benchmark::RegisterBenchmark("BM_HeadlessBattle", run)
+                ->Args(withThreads)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace bw

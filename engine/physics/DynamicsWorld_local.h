@@ -3,14 +3,35 @@
 // so its cost grows with islands times joints: a battlefield of ragdolls made it the largest part of the
 // physics. The grouping, the order and the batching into solver calls are Bullet's, so results are the
 // same to the bit. It also keeps the bodies of the islands it solved, the only ones that can have moved
-// in the step, so what follows the step need not visit the bodies at rest. Private to engine/physics.
+// in the step, so what follows the step need not visit the bodies at rest. Given a worker pool, the
+// solver calls are made on several threads with the same results as on one. Private to engine/physics.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace bw {
+class WorkerPool;
+}
 
 namespace bw::detail {
+
+// Solver calls written down in their order: each call's bodies, contacts and joints.
+struct SolverBatches {
+    struct Batch {
+        int body0, bodies, manifold0, manifolds, constraint0, constraints;
+    };
+    std::vector<Batch> batches;
+    std::vector<btCollisionObject*> bodies;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btTypedConstraint*> constraints;
+
+    void Clear();
+    void Add(btCollisionObject** b, int nb, btPersistentManifold** m, int nm, btTypedConstraint** c, int nc);
+};
 
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
@@ -19,6 +40,11 @@ public:
 
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
+    // The pool the solver calls are spread over; null (or one thread) solves them in turn on the caller.
+    void SetPool(WorkerPool* pool) { pool_ = pool; }
+    // Steps whose solver calls ran as more than one job on the pool.
+    uint64_t spreadSolves() const { return spreadSolves_; }
+
     // The bodies of every island solved in the last step, in the order solved: every body awake in it
     // is among them (an island is solved when any of its bodies is awake). Good until the next step.
     const btAlignedObjectArray<btCollisionObject*>& solvedBodies() const { return solvedBodies_; }
@@ -26,8 +52,23 @@ public:
     uint64_t solvedSteps() const { return solvedSteps_; }
 
 private:
+    bool CanSpread(const btContactSolverInfo& solverInfo) const;
+    void SolveSpread(const btContactSolverInfo& solverInfo);
+
     btAlignedObjectArray<btCollisionObject*> solvedBodies_;
     uint64_t solvedSteps_ = 0;
+
+    WorkerPool* pool_ = nullptr;
+    uint64_t spreadSolves_ = 0;
+    std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;  // one per thread past the caller's
+    SolverBatches batches_;
+    struct Touch {
+        const btCollisionObject* object;
+        int batch;
+    };
+    std::vector<Touch> touches_;
+    std::vector<int> parent_, jobOf_, jobStart_, fill_, jobBatches_, jobOrder_;
+    std::vector<int64_t> jobWeight_;
 };
 
 }  // namespace bw::detail

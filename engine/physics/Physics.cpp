@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 namespace bw {
@@ -37,6 +38,8 @@ const bool kRulesReset = StaticReset::Register("Physics", [] {
     ++r.version;
     r.gravity = kDefaultGravity;
 });
+
+std::atomic<int> workerThreadSetting{1};
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
@@ -222,6 +225,10 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 namespace detail {
 uint64_t LayerMatrixVersion() { return TheRules().version; }
 }  // namespace detail
+
+void Physics::SetWorkerThreads(int threads) { workerThreadSetting.store(std::max(threads, 0)); }
+
+int Physics::workerThreads() { return workerThreadSetting.load(); }
 
 Vector3 Physics::gravity() { return TheRules().gravity; }
 

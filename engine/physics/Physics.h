@@ -29,6 +29,12 @@ public:
     // Rays longer than this are cut to it (the game's longest ray is a thousand metres).
     static constexpr float kMaxRayDistance = 100000.0f;
 
+    // Threads that share each physics step: 1 (the default) steps on the calling thread alone, 0 uses
+    // one per hardware thread. Results are the same to the bit for every count. A setting of the
+    // process, like the command line it comes from: starting a world leaves it as it is.
+    static void SetWorkerThreads(int threads);
+    static int workerThreads();
+
     static Vector3 gravity();
     static void SetGravity(Vector3 gravity);
 

@@ -172,7 +172,7 @@ void Erase(std::vector<JointSlot*>& list, const JointSlot* item) {
 
 PhysicsScene::PhysicsScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),
@@ -1172,6 +1172,7 @@ void PhysicsScene::Step(float step) {
     }
     for (size_t i = 0; i < pendingBodies_.size(); ++i) ApplyPending(*pendingBodies_[i]);
     pendingBodies_.clear();
+    UsePool();
     stepping_ = true;
     const uint64_t solvedBefore = world_->solvedSteps();
     const auto start = std::chrono::steady_clock::now();
@@ -1179,6 +1180,18 @@ void PhysicsScene::Step(float step) {
     bulletStepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     stepping_ = false;
     WriteBack(world_->solvedSteps() != solvedBefore);
+}
+
+void PhysicsScene::UsePool() {
+    const int threads = WorkerPool::Resolve(Physics::workerThreads());
+    if (threads < 2) {
+        pool_.reset();
+    } else if (!pool_ || pool_->threads() != threads) {
+        pool_.reset();
+        pool_ = std::make_unique<WorkerPool>(threads);
+    }
+    dispatcher_->SetPool(pool_.get());
+    world_->SetPool(pool_.get());
 }
 
 void PhysicsScene::WriteBack(bool solved) {

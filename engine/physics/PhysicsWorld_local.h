@@ -8,8 +8,10 @@
 #pragma once
 
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Dispatcher_local.h"
 #include "engine/physics/DynamicsWorld_local.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -149,6 +151,8 @@ public:
 
     void SetGravity(Vector3 gravity);
     btDiscreteDynamicsWorld& world() { return *world_; }
+    const DynamicsWorld& dynamics() const { return *world_; }
+    const Dispatcher& dispatcher() const { return *dispatcher_; }
     bool stepping() const { return stepping_; }
     double bulletStepSeconds() const { return bulletStepSeconds_; }
 
@@ -191,11 +195,13 @@ private:
     void RefreshCollisionMask(btCollisionObject& object, int group, int mask);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the world that calls it
     std::unique_ptr<DynamicsWorld> world_;
+    std::unique_ptr<WorkerPool> pool_;  // while more than one thread is asked for
+    void UsePool();
     btEmptyShape emptyShape_;
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,12 +301,35 @@ TEST(Simulator, ASignalStopsTheBattleUnderWayAndReportsWhatItHad) {
     }
 }
 
+TEST(Simulator, ThreadsSharingThePhysicsStepLeaveEveryBattleAsItWas) {
+    const Scratch tmp("threads");
+    // Sixty units a side on a real map: enough contacts for the step to be spread over the threads.
+    std::string army;
+    for (int i = 0; i < 60; ++i)
+        army += (i ? "," : "") + std::to_string(i % 35) + "." + std::to_string((i * 7 + 3) % 35);
+    const std::string battle = "--mission 20 --army " + army + " --real-maps --seed 404 --time-limit 25 --json";
+    const std::regex wallTime("\"wall_s\":[0-9.]+");
+    std::string one;
+    for (const char* threads : {"1", "4", "0"}) {
+        SCOPED_TRACE(threads);
+        const SimRun run = Sim(battle + " --threads " + threads, tmp.path());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        ASSERT_EQ(run.lines.size(), 1u) << run.out;
+        const std::string result = std::regex_replace(run.lines[0], wallTime, "\"wall_s\":_");
+        if (one.empty()) one = result;
+        EXPECT_EQ(result, one);
+    }
+    EXPECT_NE(one.find("\"kills\""), std::string::npos) << one;
+    EXPECT_TRUE(tmp.empty());
+}
+
 TEST(Simulator, RefusesWhatItCannotPlayWithAMessageAndAFailingExit) {
     const Scratch tmp("refuse");
     for (const char* arguments : {"--mission 1 --army 21.99", "--mission 1 --army seagull", "--mission 1 --army ''",
                                   "--mission 0 --army starter", "--mission 32 --army starter", "--army starter",
                                   "--mission 1 --random --army starter", "--random --progress 0 --army starter",
-                                  "--mission 1 --army starter --runs 0", "--level /nonexistent/x.bwc --army starter"}) {
+                                  "--mission 1 --army starter --runs 0", "--level /nonexistent/x.bwc --army starter",
+                                  "--mission 1 --army starter --threads -1"}) {
         const SimRun run = Sim(arguments, tmp.path());
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_TRUE(run.lines.empty()) << arguments << " printed a result:\n" << run.out;
