@@ -3,7 +3,8 @@
 // so its cost grows with islands times joints: a battlefield of ragdolls made it the largest part of the
 // physics. The grouping, the order and the batching into solver calls are Bullet's, so results are the
 // same to the bit. It also keeps the bodies of the islands it solved, the only ones that can have moved
-// in the step, so what follows the step need not visit the bodies at rest. Private to engine/physics.
+// in the step, so what follows the step need not visit the bodies at rest. Boxes in the broadphase are
+// brought up to date only for the objects that can have moved (see updateAabbs). Private to engine/physics.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -19,6 +20,16 @@ public:
 
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
+    // With setForceUpdateAllAabbs(false), only the boxes of what can have moved are recomputed in a
+    // step (Bullet's own would still do every kinematic body's): awake dynamic bodies, and what the
+    // engine moved or put to rest without updating its box there and then, marked below. Static
+    // colliders, kinematic bodies and bodies at rest move only when the engine moves them. Boxes left
+    // alone let resting objects go over to the broadphase's fixed tree, out of the moving ones' way.
+    // Left true (Bullet's default), every box is recomputed, as Bullet does.
+    void updateAabbs() override;
+    // The object was moved (or put to rest) without its box being updated: update it in the next step.
+    static void markBoxStale(btCollisionObject& object) { object.setUserIndex3(kBoxStale); }
+
     // The bodies of every island solved in the last step, in the order solved: every body awake in it
     // is among them (an island is solved when any of its bodies is awake). Good until the next step.
     const btAlignedObjectArray<btCollisionObject*>& solvedBodies() const { return solvedBodies_; }
@@ -26,6 +37,7 @@ public:
     uint64_t solvedSteps() const { return solvedSteps_; }
 
 private:
+    static constexpr int kBoxStale = 1;  // in the object's third user index, which nothing else uses
     btAlignedObjectArray<btCollisionObject*> solvedBodies_;
     uint64_t solvedSteps_ = 0;
 };
