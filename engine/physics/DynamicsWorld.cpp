@@ -143,6 +143,20 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
                              btCollisionConfiguration* configuration)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
 
+void DynamicsWorld::updateAabbs() {
+    if (getForceUpdateAllAabbs()) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        const bool stale = object->getUserIndex3() == kBoxStale;
+        if (!stale && (object->isStaticOrKinematicObject() || !object->isActive())) continue;
+        if (stale) object->setUserIndex3(0);
+        updateSingleAabb(object);
+    }
+}
+
 void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     const int count = getNumConstraints();
     m_sortedConstraints.resize(count);

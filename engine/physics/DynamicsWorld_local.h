@@ -4,7 +4,9 @@
 // physics. The grouping, the order and the batching into solver calls are Bullet's, so results are the
 // same to the bit. It also keeps the bodies of the islands it solved, the only ones that can have moved
 // in the step, so what follows the step need not visit the bodies at rest. Given a worker pool, the
-// solver calls are made on several threads with the same results as on one. Private to engine/physics.
+// solver calls are made on several threads with the same results as on one. Boxes in the broadphase
+// are brought up to date only for the objects that can have moved (see updateAabbs). Private to
+// engine/physics.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -45,6 +47,16 @@ public:
     // Steps whose solver calls ran as more than one job on the pool.
     uint64_t spreadSolves() const { return spreadSolves_; }
 
+    // With setForceUpdateAllAabbs(false), only the boxes of what can have moved are recomputed in a
+    // step (Bullet's own would still do every kinematic body's): awake dynamic bodies, and what the
+    // engine moved or put to rest without updating its box there and then, marked below. Static
+    // colliders, kinematic bodies and bodies at rest move only when the engine moves them. Boxes left
+    // alone let resting objects go over to the broadphase's fixed tree, out of the moving ones' way.
+    // Left true (Bullet's default), every box is recomputed, as Bullet does.
+    void updateAabbs() override;
+    // The object was moved (or put to rest) without its box being updated: update it in the next step.
+    static void markBoxStale(btCollisionObject& object) { object.setUserIndex3(kBoxStale); }
+
     // The bodies of every island solved in the last step, in the order solved: every body awake in it
     // is among them (an island is solved when any of its bodies is awake). Good until the next step.
     const btAlignedObjectArray<btCollisionObject*>& solvedBodies() const { return solvedBodies_; }
@@ -55,6 +67,7 @@ private:
     bool CanSpread(const btContactSolverInfo& solverInfo) const;
     void SolveSpread(const btContactSolverInfo& solverInfo);
 
+    static constexpr int kBoxStale = 1;  // in the object's third user index, which nothing else uses
     btAlignedObjectArray<btCollisionObject*> solvedBodies_;
     uint64_t solvedSteps_ = 0;
 

@@ -179,6 +179,7 @@ PhysicsScene::PhysicsScene()
       world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    world_->setForceUpdateAllAabbs(false);  // the settled fallen and the scenery keep their boxes
     // Pushes out of overlaps (a unit walked into another) faster than Bullet 3's default of 0.2.
     world_->getSolverInfo().m_erp2 = kPenetrationRecovery;
     world_->setGravity(ToBt(Physics::gravity()));
@@ -1129,6 +1130,7 @@ void PhysicsScene::ApplyPending(BodySlot& slot) {
         if (kinematic) {
             // Only the world transform: Bullet sweeps the body there and gives it the speed to push.
             body.setWorldTransform(target);
+            DynamicsWorld::markBoxStale(body);
             Transform* t = slot.transform;
             WritePose(t, p, q);
             slot.pathVersion = PathVersion(t, nullptr);
@@ -1240,6 +1242,7 @@ bool PhysicsScene::WriteBody(BodySlot& b) {
         b.writtenStep = writeBacks_;
         b.writtenPose = WorldPose(t);
         b.body->setWorldTransform(FrameOf(b.writtenPose) * b.centreOffset);
+        DynamicsWorld::markBoxStale(*b.body);
         return true;
     }
     // A resting body is written anyway when the body above it moved it through the hierarchy.

@@ -222,6 +222,8 @@ void Rigidbody::Sleep() {
     slot_->body->setLinearVelocity(btVector3(0, 0, 0));
     slot_->body->setAngularVelocity(btVector3(0, 0, 0));
     slot_->body->setActivationState(ISLAND_SLEEPING);
+    // Put to rest after the step moved it: its box is from before that move.
+    detail::DynamicsWorld::markBoxStale(*slot_->body);
 }
 
 }  // namespace bw
