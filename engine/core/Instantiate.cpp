@@ -28,7 +28,7 @@ private:
         World& world = World::Current();
         GameObject* copy = world.NewObject(source->name(), scene_);
         copy->activeSelf_ = source->activeSelf_;
-        copy->layer_ = source->layer_;
+        copy->SetLayer(source->layer_);
         copy->tag_ = source->tag_;
         Transform* t = copy->transform_;
         const Transform* st = source->transform_;

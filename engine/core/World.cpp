@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -29,6 +30,11 @@ std::string Describe(const std::exception_ptr& error) {
     }
 }
 }  // namespace
+
+size_t detail::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 World::World(WorldOptions options) : options_(options) {
     if (g_current) {
@@ -54,14 +60,25 @@ World::~World() {
     for (auto& scene : scenes_) UnloadScene(*scene);
     UnloadScene(dontDestroyScene_);
     for (auto& object : objects_) {
-        if (object->lifeline()->object) RemoveObject(object.get());
+        if (object && object->lifeline()->object) RemoveObject(object.get());
     }
     while (!routines_.empty()) StopRoutine(routines_.begin()->second);
     objects_.clear();
     for (auto& list : phases_) list.clear();
     systemsByType_.clear();
     while (!systems_.empty()) systems_.pop_back();
+    // Last provided or made first: what came later may lean on what was there before it.
+    while (!serviceOrder_.empty()) {
+        const size_t slot = serviceOrder_.back();
+        serviceOrder_.pop_back();
+        ServiceSlot gone = std::exchange(services_[slot], ServiceSlot{});
+    }
     services_.clear();
+    while (!stateOrder_.empty()) {
+        const size_t slot = stateOrder_.back();
+        stateOrder_.pop_back();
+        std::shared_ptr<void> gone = std::move(state_[slot]);
+    }
     state_.clear();
     StaticReset::RunAll();
     g_current = nullptr;
@@ -186,6 +203,7 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
     transform->canToggle_ = false;
     raw->transform_ = transform.get();
     raw->components_.push_back(std::move(transform));
+    raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return raw;
 }
@@ -198,20 +216,20 @@ void World::RegisterComponent(Component* c) {
     pendingStart_.push_back(c);
 }
 
-void World::DropFromPhase(Component* c, Phase phase) {
-    const auto p = static_cast<size_t>(phase);
-    auto& list = phases_[p];
-    if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) {
-        list[c->phaseIndex_[p]] = nullptr;
-        registryDirty_ = true;
+void World::LeavePhase(Component* c, size_t phase) {
+    auto& list = phases_[phase];
+    const size_t i = c->phaseIndex_[phase];
+    if (i < list.size() && list[i] == c) {
+        list[i] = nullptr;
+        ++phaseHoles_[phase];
     }
 }
 
+void World::DropFromPhase(Component* c, Phase phase) { LeavePhase(c, static_cast<size_t>(phase)); }
+
 void World::Unregister(Component* c) {
-    for (size_t p = 0; p < kPhaseCount; ++p) {
-        auto& list = phases_[p];
-        if (c->phaseIndex_[p] < list.size() && list[c->phaseIndex_[p]] == c) list[c->phaseIndex_[p]] = nullptr;
-    }
+    for (size_t p = 0; p < kPhaseCount; ++p) LeavePhase(c, p);
+    pendingStartDirty_ = true;
 }
 
 void World::RunAwakeAndEnable(Component* c) {
@@ -243,7 +261,7 @@ void World::SetComponentEnabled(Component* c, bool value) {
 void World::ForEachActiveObject(const std::function<bool(GameObject*)>& visit) const {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (!o->lifeline()->object || o->IsDestroying() || !o->activeInHierarchy()) continue;
+        if (!o || !o->lifeline()->object || o->IsDestroying() || !o->activeInHierarchy()) continue;
         if (!visit(o)) return;
     }
 }
@@ -251,16 +269,18 @@ void World::ForEachActiveObject(const std::function<bool(GameObject*)>& visit) c
 void World::ForEachObjectOf(const Scene* scene, const std::function<void(GameObject*)>& visit) const {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (o->scene() == scene && o->lifeline()->object && !o->IsDestroying()) visit(o);
+        if (o && o->scene() == scene && o->lifeline()->object && !o->IsDestroying()) visit(o);
     }
 }
 
 namespace {
-void MarkSubtree(GameObject* object, bool value, void (*mark)(Object*, bool)) {
-    mark(object, value);
-    for (auto& c : object->components()) mark(c.get(), value);
+// Marks each object below with `mark` and lists it in `marked`.
+void MarkSubtree(GameObject* object, void (*mark)(Object*), std::vector<std::shared_ptr<Lifeline>>& marked) {
+    mark(object);
+    marked.push_back(object->lifeline());
+    for (auto& c : object->components()) mark(c.get());
     Transform* t = object->transform();
-    for (int i = 0; i < t->childCount(); ++i) MarkSubtree(t->GetChild(i)->gameObject(), value, mark);
+    for (int i = 0; i < t->childCount(); ++i) MarkSubtree(t->GetChild(i)->gameObject(), mark, marked);
 }
 }  // namespace
 
@@ -277,9 +297,10 @@ void World::MarkForDestroy(Object* object, float delay) {
     }
     if (object->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        MarkSubtree(go, true, [](Object* o, bool v) { o->destroying_ = v; });
+        MarkSubtree(go, [](Object* o) { o->destroying_ = true; }, marked_);
     } else {
         object->destroying_ = true;
+        marked_.push_back(object->lifeline());
     }
     destroyQueue_.push_back(object->lifeline());
 }
@@ -313,6 +334,8 @@ void World::ProcessDestruction() {
             else RemoveComponent(static_cast<Component*>(life->object));
         }
     }
+    // Only one taken out of its marked hierarchy before the end is still here, marked.
+    std::erase_if(marked_, [](const std::shared_ptr<Lifeline>& life) { return !life->object; });
 }
 
 void World::RemoveObject(GameObject* root) {
@@ -348,8 +371,8 @@ void World::RemoveObject(GameObject* root) {
             if (c.get() != o->transform_) Unregister(c.get());
         }
         o->lifeline()->object = nullptr;
+        removedObjects_.push_back(o->worldIndex_);
     }
-    registryDirty_ = true;
 }
 
 void World::RemoveComponent(Component* c) {
@@ -363,23 +386,42 @@ void World::RemoveComponent(Component* c) {
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
-    registryDirty_ = true;
 }
 
 void World::CompactRegistries() {
-    if (!registryDirty_) return;
-    registryDirty_ = false;
+    // Before the removed objects are deleted: a component waiting for its Start may be one of theirs.
+    if (pendingStartDirty_) {
+        pendingStartDirty_ = false;
+        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                           [](Component* c) { return !c || !c->lifeline()->object; }),
+                            pendingStart_.end());
+    }
+    if (!removedObjects_.empty()) {
+        // Deleted in creation order; one removed twice (from inside its own OnDestroy) goes once.
+        std::vector<size_t> removed;
+        removed.swap(removedObjects_);
+        std::sort(removed.begin(), removed.end());
+        removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+        for (size_t i : removed) {
+            if (!objects_[i]) continue;
+            objects_[i].reset();
+            ++objectHoles_;
+        }
+    }
+    // A list is closed up once a quarter of it is holes, so each hole costs a few moves in all.
+    const auto crowded = [](size_t holes, size_t size) { return holes > 0 && holes * 4 >= size; };
     for (size_t p = 0; p < kPhaseCount; ++p) {
         auto& list = phases_[p];
+        if (!crowded(phaseHoles_[p], list.size())) continue;
+        phaseHoles_[p] = 0;
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
         for (size_t i = 0; i < list.size(); ++i) list[i]->phaseIndex_[p] = i;
     }
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return !c || !c->lifeline()->object; }),
-                        pendingStart_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return !o->lifeline()->object; }),
-                   objects_.end());
+    if (crowded(objectHoles_, objects_.size()) && removedObjects_.empty()) {
+        objectHoles_ = 0;
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+    }
 }
 
 // ---------------------------------------------------------------- scenes
@@ -434,7 +476,7 @@ void World::ActivateScene(const PendingLoad& load) {
 void World::UnloadScene(Scene& scene) {
     std::vector<GameObject*> roots;
     for (auto& o : objects_) {
-        if (o->scene_ == &scene && o->lifeline()->object && !o->transform()->parent()) roots.push_back(o.get());
+        if (o && o->scene_ == &scene && o->lifeline()->object && !o->transform()->parent()) roots.push_back(o.get());
     }
     for (GameObject* r : roots) {
         if (r->lifeline()->object) RemoveObject(r);
@@ -442,7 +484,7 @@ void World::UnloadScene(Scene& scene) {
     scene.loaded_ = false;
     ForEachSystem([&](EngineSystem& s) { s.SceneUnloaded(scene); });
     for (auto& o : objects_) {
-        if (o->scene_ == &scene) o->scene_ = nullptr;
+        if (o && o->scene_ == &scene) o->scene_ = nullptr;
     }
 }
 

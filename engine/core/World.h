@@ -24,7 +24,7 @@
 #include <queue>
 #include <string>
 #include <type_traits>
-#include <typeindex>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +35,15 @@ class GameObject;
 class Object;
 
 namespace detail {
+
+// A small dense number per type, handed out on first use, so the World finds a type's system, service
+// or state by indexing a vector instead of hashing its name on every call.
+size_t NextTypeSlot();
+template <class T>
+size_t TypeSlot() {
+    static const size_t slot = NextTypeSlot();
+    return slot;
+}
 
 enum class WaitKind { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, Routine };
 
@@ -79,14 +88,13 @@ public:
     T* AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = system.get();
-        systemsByType_[std::type_index(typeid(T))] = raw;
+        SlotFor(systemsByType_, detail::TypeSlot<T>()) = raw;
         systems_.push_back(std::move(system));
         return raw;
     }
     template <class T>
     T* GetSystem() const {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(SlotOrNull(systemsByType_, detail::TypeSlot<T>()));
     }
 
     // Services: objects the layers above the engine offer each other by interface, created and dropped
@@ -96,8 +104,12 @@ public:
     T* Provide(std::unique_ptr<T> service) {
         static_assert(std::is_base_of_v<I, T>, "a service implements its interface");
         T* raw = service.get();
-        services_[std::type_index(typeid(I))] =
-            ServiceSlot{static_cast<I*>(raw), std::shared_ptr<void>(std::move(service))};
+        ServiceSlot next{static_cast<I*>(raw), std::shared_ptr<void>(std::move(service))};
+        const size_t slot = detail::TypeSlot<I>();
+        ServiceSlot& held = SlotFor(services_, slot);
+        if (!held.owner) serviceOrder_.push_back(slot);
+        // The one replaced goes once the new one is in place.
+        std::swap(held, next);
         return raw;
     }
     template <class I, class T, class... Args>
@@ -106,21 +118,27 @@ public:
     }
     template <class I>
     void Withdraw() {
-        services_.erase(std::type_index(typeid(I)));
+        const size_t slot = detail::TypeSlot<I>();
+        if (slot >= services_.size()) return;
+        ServiceSlot gone = std::exchange(services_[slot], ServiceSlot{});
     }
     // The provider of `I`, or null when nobody provides it.
     template <class I>
     I* Service() const {
-        auto it = services_.find(std::type_index(typeid(I)));
-        return it == services_.end() ? nullptr : static_cast<I*>(it->second.service);
+        const size_t slot = detail::TypeSlot<I>();
+        return slot < services_.size() ? static_cast<I*>(services_[slot].service) : nullptr;
     }
     // State of the World's lifetime: made on first use, dropped with the World (after its objects, so
     // a component going away can still read it).
     template <class T>
     T& State() {
-        auto it = state_.find(std::type_index(typeid(T)));
-        if (it == state_.end()) it = state_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
-        return *static_cast<T*>(it->second.get());
+        const size_t slot = detail::TypeSlot<T>();
+        if (slot < state_.size() && state_[slot]) return *static_cast<T*>(state_[slot].get());
+        auto made = std::make_shared<T>();  // its constructor may make other state first
+        T& state = *made;
+        SlotFor(state_, slot) = std::move(made);
+        stateOrder_.push_back(slot);
+        return state;
     }
 
     // Routines not tied to a component (engine services).
@@ -133,7 +151,8 @@ public:
     void ForEachActiveObject(const std::function<bool(GameObject*)>& visit) const;
     // Every live object of one scene, active or not, in creation order.
     void ForEachObjectOf(const Scene* scene, const std::function<void(GameObject*)>& visit) const;
-    size_t objectCount() const { return objects_.size(); }
+    // Objects held, templates included; removed ones go at the end of the frame.
+    size_t objectCount() const { return objects_.size() - objectHoles_; }
 
     // --- used by the engine's own classes ---
     struct Clock {
@@ -159,6 +178,9 @@ public:
     // `c` turned out not to override the callback of `phase` (its base version ran): skip it from now on.
     void DropFromPhase(Component* c, Phase phase);
     void MarkForDestroy(Object* object, float delay);
+    // What Destroy() has marked and the frame's end has yet to remove: game objects (the components on
+    // them count as marked too) and single components. Physics lets go of theirs before a step.
+    const std::vector<std::shared_ptr<Lifeline>>& markedForDestroy() const { return marked_; }
     void DestroyNow(Object* object);
     void Activate(GameObject* object);  // runs Awake/OnEnable as the object's hierarchy becomes active
     void RunAwakeAndEnable(Component* c);
@@ -234,12 +256,19 @@ private:
 
     WorldOptions options_;
     Clock clock_;
+    // In creation order. A removed object is deleted at the end of its frame and leaves a hole; holes
+    // in these lists are closed only once they are a good share of the list, so a frame that removes
+    // a few things costs those few, not a pass over everything.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<size_t> removedObjects_;  // places in objects_ of the ones removed since the frame's end
+    size_t objectHoles_ = 0;
     // Components in the order they were added, one list per phase; a component leaves a list when it
-    // turns out to have no callback for it, and all of them when it goes. Holes close at the frame's end.
+    // turns out to have no callback for it, and all of them when it goes.
     std::vector<Component*> phases_[kPhaseCount];
+    size_t phaseHoles_[kPhaseCount] = {};
     std::vector<Component*> pendingStart_;
-    bool registryDirty_ = false;
+    bool pendingStartDirty_ = false;
+    void LeavePhase(Component* c, size_t phase);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
@@ -259,21 +288,35 @@ private:
     TimedQueue realtimeWaits_;
 
     std::vector<std::shared_ptr<Lifeline>> destroyQueue_;
+    std::vector<std::shared_ptr<Lifeline>> marked_;
     struct TimedDestroy {
         int64_t tick;
         std::shared_ptr<Lifeline> target;
     };
     std::vector<TimedDestroy> timedDestroys_;
 
+    // By type slot: the vector grows to the highest slot used.
+    template <class V>
+    static typename V::value_type& SlotFor(V& list, size_t slot) {
+        if (slot >= list.size()) list.resize(slot + 1);
+        return list[slot];
+    }
+    static EngineSystem* SlotOrNull(const std::vector<EngineSystem*>& list, size_t slot) {
+        return slot < list.size() ? list[slot] : nullptr;
+    }
+
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::map<std::type_index, EngineSystem*> systemsByType_;
+    std::vector<EngineSystem*> systemsByType_;
 
     struct ServiceSlot {
         void* service = nullptr;
         std::shared_ptr<void> owner;
     };
-    std::unordered_map<std::type_index, ServiceSlot> services_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+    std::vector<ServiceSlot> services_;
+    std::vector<std::shared_ptr<void>> state_;
+    // Slots in the order they were first provided or made: the World drops them last first.
+    std::vector<size_t> serviceOrder_;
+    std::vector<size_t> stateOrder_;
 };
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/DynamicsWorld_local.h"
 #include "engine/physics/FixedJoint.h"
@@ -341,6 +342,8 @@ void PhysicsScene::AddBody(Rigidbody* rigidbody) {
     bodies_.push_back(std::move(slot));
     ApplyBodySettings(*raw);
     QueueBody(raw);
+    stalePlaces_.push_back(raw);  // a new slot starts stale
+    MarkBodiesBelowStale(raw->transform);
     orderDirty_ = true;
     bodiesAdded_ = true;
     // The colliders below now belong to this body, or to a nearer one further down.
@@ -358,6 +361,14 @@ void PhysicsScene::RemoveBody(Rigidbody* rigidbody) {
     }
     for (JointSlot* j : slot->joints) QueueJoint(j);
     QueueBody(slot);
+    // What it carried hangs from the next body up now.
+    for (BodySlot* c : slot->carried) {
+        c->parentBody = nullptr;
+        MarkPlaceStale(*c);
+    }
+    slot->carried.clear();
+    if (BodySlot* above = slot->parentBody) std::erase(above->carried, slot);
+    slot->parentBody = nullptr;
     orderDirty_ = true;
 }
 
@@ -365,7 +376,7 @@ void PhysicsScene::BodyMoved(Rigidbody* rigidbody) {
     if (BodySlot* slot = rigidbody->slot_) {
         slot->pathVersion = ~uint64_t{0};  // the path itself changed: take the pose again
         syncedVersion_ = ~uint64_t{0};
-        orderDirty_ = true;
+        MarkPlaceStale(*slot);  // the bodies below it are told of the move themselves
         structureDirty_ = true;
     }
 }
@@ -500,23 +511,46 @@ void PhysicsScene::FlushStructure(bool beforeStep) {
 }
 
 // Destroy() takes effect at the end of the frame; until then a doomed body would still write its pose
-// over transforms that other bodies may already have taken over.
+// over transforms that other bodies may already have taken over. The World lists what is marked, so
+// only those are looked at; they are let go in the order of the lists, as a pass over them would.
 void PhysicsScene::ReleaseDestroying() {
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Rigidbody* rb = bodies_[i]->rigidbody;
-        if (rb && (rb->IsDestroying() || bodies_[i]->gameObject->IsDestroying())) RemoveBody(rb);
+    const World* world = World::TryCurrent();
+    if (!world || world->markedForDestroy().empty()) return;
+    std::vector<BodySlot*> bodies;
+    std::vector<JointSlot*> joints;
+    std::vector<ColliderSlot*> colliders;
+    const auto consider = [&](Component* c) {
+        if (auto* rb = ComponentCast<Rigidbody>(c)) {
+            if (rb->slot_) bodies.push_back(rb->slot_);
+        } else if (auto* collider = ComponentCast<Collider>(c)) {
+            if (collider->slot_) colliders.push_back(collider->slot_);
+        } else if (auto* joint = ComponentCast<Joint>(c)) {
+            if (joint->slot_) joints.push_back(joint->slot_);
+        }
+    };
+    for (const auto& life : world->markedForDestroy()) {
+        Object* marked = life->object;
+        if (!marked) continue;
+        if (auto* go = dynamic_cast<GameObject*>(marked)) {
+            for (const auto& c : go->components()) consider(c.get());
+        } else {
+            consider(static_cast<Component*>(marked));
+        }
     }
-    for (size_t i = 0; i < joints_.size(); ++i) {
-        Joint* j = joints_[i]->joint;
-        if (j && (j->IsDestroying() || j->gameObject()->IsDestroying())) RemoveJoint(j);
-    }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i]->collider;
-        if (c && (c->IsDestroying() || colliders_[i]->gameObject->IsDestroying())) RemoveCollider(c);
-    }
+    const auto inListOrder = [](auto& list) {
+        std::sort(list.begin(), list.end(), [](const auto* a, const auto* b) { return a->index < b->index; });
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    };
+    inListOrder(bodies);
+    inListOrder(joints);
+    inListOrder(colliders);
+    for (BodySlot* b : bodies) RemoveBody(b->rigidbody);
+    for (JointSlot* j : joints) RemoveJoint(j->joint);
+    for (ColliderSlot* c : colliders) RemoveCollider(c->collider);
 }
 
 void PhysicsScene::DeleteReleased() {
+    std::erase_if(stalePlaces_, [](const BodySlot* b) { return !b->rigidbody; });
     for (size_t i = 0; i < colliders_.size();) {
         if (colliders_[i]->collider) {
             ++i;
@@ -851,34 +885,66 @@ void PhysicsScene::MarkPending(BodySlot& slot) {
     pendingBodies_.push_back(&slot);
 }
 
+void PhysicsScene::MarkPlaceStale(BodySlot& slot) {
+    orderDirty_ = true;
+    if (slot.placeStale) return;
+    slot.placeStale = true;
+    stalePlaces_.push_back(&slot);
+}
+
+BodySlot* PhysicsScene::RegisteredBodyOn(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        auto* rb = ComponentCast<Rigidbody>(component.get());
+        if (rb && rb->slot_) return rb->slot_;
+    }
+    return nullptr;
+}
+
+// A body added at `t` becomes the nearest body above the first bodies down each branch below it.
+void PhysicsScene::MarkBodiesBelowStale(const Transform* t) {
+    for (const Transform* child : t->children_) {
+        if (BodySlot* b = RegisteredBodyOn(*child->gameObject())) MarkPlaceStale(*b);
+        else MarkBodiesBelowStale(child);
+    }
+}
+
+void PhysicsScene::FindPlace(BodySlot& b) {
+    b.placeStale = false;
+    int depth = 0;
+    BodySlot* above = nullptr;
+    for (const Transform* p = b.transform->parent(); p; p = p->parent()) {
+        ++depth;
+        if (above) continue;
+        above = RegisteredBodyOn(*p->gameObject());
+    }
+    b.depth = depth;
+    if (above == b.parentBody) return;
+    if (b.parentBody) std::erase(b.parentBody->carried, &b);
+    b.parentBody = above;
+    if (above) above->carried.push_back(&b);
+}
+
 void PhysicsScene::SortBodies() {
     orderDirty_ = false;
-    order_.clear();
-    for (auto& b : bodies_) {
+    for (size_t i = 0; i < stalePlaces_.size(); ++i) FindPlace(*stalePlaces_[i]);
+    stalePlaces_.clear();
+    // Bodies by depth, each depth in the order of bodies_: a counting sort.
+    int deepest = 0;
+    for (const auto& b : bodies_) deepest = std::max(deepest, b->depth);
+    depthStarts_.assign(static_cast<size_t>(deepest) + 2, 0);
+    size_t listed = 0;
+    for (const auto& b : bodies_) {
         if (!b->rigidbody) continue;
-        const Transform* t = b->transform;
-        int depth = 0;
-        b->parentBody = nullptr;
-        for (const Transform* p = t->parent(); p; p = p->parent()) {
-            ++depth;
-            if (b->parentBody) continue;
-            for (const auto& component : p->gameObject()->components()) {
-                auto* rb = dynamic_cast<Rigidbody*>(component.get());
-                if (rb && rb->slot_) {
-                    b->parentBody = rb->slot_;
-                    break;
-                }
-            }
-        }
-        b->depth = depth;
-        order_.push_back(b.get());
+        ++depthStarts_[static_cast<size_t>(b->depth) + 1];
+        ++listed;
     }
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const BodySlot* a, const BodySlot* b) { return a->depth < b->depth; });
-    for (BodySlot* b : order_) b->carried.clear();
-    for (size_t i = 0; i < order_.size(); ++i) {
-        order_[i]->orderIndex = i;
-        if (BodySlot* above = order_[i]->parentBody) above->carried.push_back(order_[i]);
+    for (size_t d = 1; d < depthStarts_.size(); ++d) depthStarts_[d] += depthStarts_[d - 1];
+    order_.resize(listed);
+    for (const auto& b : bodies_) {
+        if (!b->rigidbody) continue;
+        const size_t i = depthStarts_[static_cast<size_t>(b->depth)]++;
+        order_[i] = b.get();
+        b->orderIndex = i;
     }
     toWrite_.assign((order_.size() + 63) / 64, 0);
 }
@@ -886,7 +952,8 @@ void PhysicsScene::SortBodies() {
 // ---------------------------------------------------------------- transforms -> Bullet
 
 void PhysicsScene::SyncTransforms(bool checkLayers) {
-    if (checkLayers) {
+    if (checkLayers && GameObject::layerChanges() != layerChangesSeen_) {
+        layerChangesSeen_ = GameObject::layerChanges();
         for (auto& c : colliders_) {
             if (!c->collider) continue;
             const int layer = c->gameObject->layer();

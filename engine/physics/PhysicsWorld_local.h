@@ -73,7 +73,8 @@ struct BodySlot {
     Vector3 scale = Vector3::one;
     int depth = 0;                   // transform ancestors: writing back goes parents first
     BodySlot* parentBody = nullptr;  // nearest body above, for the order of writing back
-    std::vector<BodySlot*> carried;  // bodies whose nearest body above is this one
+    std::vector<BodySlot*> carried;  // bodies whose nearest body above is this one, in no order
+    bool placeStale = true;          // depth and parentBody must be worked out again
     size_t index = 0;
     size_t orderIndex = 0;  // place in PhysicsScene::order_
     bool inWorld = false;
@@ -210,7 +211,15 @@ private:
     std::vector<ColliderSlot*> dirtyColliders_;
     std::vector<BodySlot*> dirtyBodies_;
     std::vector<JointSlot*> dirtyJoints_;
-    std::vector<BodySlot*> order_;  // bodies by depth, parents first
+    std::vector<BodySlot*> order_;  // bodies by depth, parents first, each depth in the order of bodies_
+    // Bodies whose place in the hierarchy may have changed since the order was last made: added,
+    // moved, or below one added or removed. Only these walk the hierarchy again.
+    std::vector<BodySlot*> stalePlaces_;
+    void MarkPlaceStale(BodySlot& slot);
+    void MarkBodiesBelowStale(const Transform* t);
+    void FindPlace(BodySlot& slot);
+    static BodySlot* RegisteredBodyOn(const GameObject& object);  // its first Rigidbody in the world
+    std::vector<size_t> depthStarts_;
     // Writing back visits only bodies that can have moved: those of the islands Bullet solved, and
     // the ones carried by a body just written. One bit per place in order_, so they are still visited
     // parents first; every bit is clear again once a write-back is done.
@@ -241,6 +250,7 @@ private:
     void RebuildTransformIndex();
     void SyncMoved(const std::vector<Transform*>& moved);
     uint64_t matrixVersion_ = 0;
+    uint64_t layerChangesSeen_ = ~uint64_t{0};  // GameObject::layerChanges() at the last layer check
 };
 
 }  // namespace detail

@@ -439,7 +439,89 @@ INSTANTIATE_TEST_SUITE_P(
                      resting->AddForce({4, 0, 0}, ForceMode::VelocityChange);
                      return resting;
                  },
+                 nullptr},
+        WakeCase{"carriedOnceTheBodyBetweenGoes",
+                 [](test::HeadlessWorld& w, Rigidbody* resting) {
+                     // The flag rode on the middle body; with that gone it rides on the body below.
+                     Rigidbody* middle = SpawnBox(w, "middle", {0, 2, 0}, {0.3f, 0.3f, 0.3f});
+                     middle->SetIsKinematic(true);
+                     middle->transform()->SetParent(resting->transform());
+                     Rigidbody* flag = SpawnBox(w, "flag", {0, 3, 0}, {0.2f, 0.2f, 0.2f});
+                     flag->SetIsKinematic(true);
+                     flag->transform()->SetParent(middle->transform());
+                     w.Step(0.02f);
+                     Object::Destroy(middle);
+                     w.Step(0.02f);
+                     resting->AddForce({4, 0, 0}, ForceMode::VelocityChange);
+                     return resting;
+                 },
+                 nullptr},
+        WakeCase{"carriedByABodyAddedBetween",
+                 [](test::HeadlessWorld& w, Rigidbody*) {
+                     // The flag hung from a stand that never moves, then the arm between them got a
+                     // body of its own and fell: the flag goes with the arm.
+                     Rigidbody* stand = SpawnBox(w, "stand", {4, 0.5f, 0});
+                     stand->SetIsKinematic(true);
+                     GameObject* arm = w.Spawn("arm", stand->gameObject());
+                     arm->transform()->SetPosition({4, 3, 2});
+                     arm->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+                     Rigidbody* flag = SpawnBox(w, "flag", {4, 4, 2}, {0.2f, 0.2f, 0.2f});
+                     flag->SetIsKinematic(true);
+                     flag->transform()->SetParent(arm->transform());
+                     w.Step(0.02f);
+                     return arm->AddComponent<Rigidbody>();
+                 },
                  nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct DoomCase {
+    const char* name;
+    // Builds the crate under the ball and destroys some of it; whether the ball then has nothing under it.
+    std::function<void(test::HeadlessWorld&, GameObject* crate)> destroy;
+    bool falls;
+};
+
+class Doomed : public WorldTest, public ::testing::WithParamInterface<DoomCase> {};
+
+// What Destroy() marks is gone from the physics of the very next step, though its object stays until
+// the frame's end.
+TEST_P(Doomed, PhysicsLetsGoOfWhatIsMarkedBeforeTheNextStep) {
+    GameObject* holder = world.Spawn("holder");
+    GameObject* crate = world.Spawn("crate", holder);
+    crate->transform()->SetPosition({0, 0.5f, 0});
+    crate->AddComponent<BoxCollider>();
+    Rigidbody* ball = SpawnBall(world, "ball", {0, 1.5f, 0});
+    world.StepFrames(10, 0.02f);
+    ASSERT_NEAR(ball->velocity().y, 0.0f, 0.05f) << "resting on the crate";
+    GetParam().destroy(world, crate);
+    world.Step(0.02f);
+    if (GetParam().falls) EXPECT_LT(ball->velocity().y, -0.15f) << "falling in the first step";
+    else EXPECT_NEAR(ball->velocity().y, 0.0f, 0.05f) << "still resting";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Doomed,
+    ::testing::Values(
+        DoomCase{"theCrate", [](test::HeadlessWorld&, GameObject* crate) { Object::Destroy(crate); }, true},
+        DoomCase{"itsParent",
+                 [](test::HeadlessWorld&, GameObject* crate) { Object::Destroy(crate->transform()->parent()->gameObject()); },
+                 true},
+        DoomCase{"itsCollider",
+                 [](test::HeadlessWorld&, GameObject* crate) { Object::Destroy(crate->GetComponent<BoxCollider>()); },
+                 true},
+        DoomCase{"aBodyOfItsOwnTheColliderLeavesBehind",
+                 [](test::HeadlessWorld& w, GameObject* crate) {
+                     crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+                     w.Step(0.02f);
+                     Object::Destroy(crate->GetComponent<Rigidbody>());
+                 },
+                 false},
+        DoomCase{"theCrateGivenABodyOnceMarked",
+                 [](test::HeadlessWorld&, GameObject* crate) {
+                     Object::Destroy(crate);
+                     crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+                 },
+                 true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Bodies, ANonPositiveMassIsRefusedWithAWarning) {
