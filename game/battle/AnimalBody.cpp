@@ -129,7 +129,8 @@ int32_t AnimalBody::lifePerc() const {
 }
 
 bool AnimalBody::readyToFight() const {
-    return faction != factionType::none && IsSelectHead() && LifeState == LifeStateType::animated && isAlive();
+    // The unit's own fields first: the head is one pointer further away.
+    return faction != factionType::none && isAlive() && LifeState == LifeStateType::animated && IsSelectHead();
 }
 
 int32_t AnimalBody::GetUnitMass() const { return CTools::GetMass(this, selected_head.get()); }
