@@ -346,6 +346,9 @@ void AnimalBody::EnableAnimationAndPlayIdle(bool flag) {
 }
 
 void AnimalBody::LateUpdate() {
+    // The settled fallen have nothing left to do; they are most of a late battle's units, so they
+    // return before the session's state is looked up.
+    if (fallenSettled_ && !isAlive()) return;
     if (CTools::timeStopped()) return;
     if (!isAlive()) {
         SettleFallen();
@@ -497,8 +500,9 @@ void AnimalBody::DoFlyAfterGetKilled(Vector3 _pos, float force) {
 // ---------------------------------------------------------------- height hold
 
 void AnimalBody::Update() {
-    if (CTools::timeStopped()) return;
+    // The unit's own state first: it costs less to read than the session's.
     if (LifeState != LifeStateType::animated || !isAlive()) return;
+    if (CTools::timeStopped()) return;
     HoldHeight();
     if (hasMoveTarget) Steer();
 }
@@ -528,7 +532,7 @@ void AnimalBody::AddNoticeText(std::string text, int32_t fontSize) {
 }
 
 void AnimalBody::OnGUI() {
-    if (CTools::isPaused || !CTools::guiEnabled() || damageTextList.empty()) return;
+    if (damageTextList.empty() || CTools::isPaused || !CTools::guiEnabled()) return;
     DrawDamageTexts();
 }
 

@@ -113,8 +113,8 @@ void AnimalBody::MoveStep(float s, Quaternion rotation) {
 }
 
 void AnimalBody::FixedUpdate() {
+    if (!onItsFeet()) return;
     if (CTools::timeStopped()) return;
-    if (LifeState != LifeStateType::animated || !isAlive() || !movementBody) return;
     footprint_ = MeasureFootprint();
     SlideOffOthers(Time::fixedDeltaTime());
     KeepOnPlayground();
