@@ -62,7 +62,6 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
     uint32_t layerMask = 0;
     std::vector<Collider*> found;
-    const btCollisionShape* last = nullptr;  // the shape of the previous touching point
 
     // Layers are read from each collider as it is now, so the broadphase lets everything through.
     bool needsCollision(btBroadphaseProxy* /*proxy*/) const override { return true; }
@@ -71,11 +70,7 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int /*partB*/, int /*indexB*/) override {
         if (point.getDistance() > kTouchTolerance) return 0;
         const btCollisionObjectWrapper* other = a->getCollisionObject() == probe ? b : a;
-        // A shape's points come one after another and all tell the same.
-        const btCollisionShape* shape = other->getCollisionShape();
-        if (shape == last) return 0;
-        last = shape;
-        Collider* c = Reportable(shape, layerMask);
+        Collider* c = Reportable(other->getCollisionShape(), layerMask);
         if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
