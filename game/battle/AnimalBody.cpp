@@ -508,9 +508,10 @@ void AnimalBody::Update() {
 }
 
 void AnimalBody::HoldHeight() {
-    if (!AlreadyEnable || !movementBody) return;
+    if (!AlreadyEnable) return;
     Vector3 position = transform()->position();
-    if (std::fabs(position.y - posy) <= 0.05f) return;
+    // The height first: the movement body is one pointer further away, and is rarely needed.
+    if (std::fabs(position.y - posy) <= 0.05f || !movementBody) return;
     position.y = Mathf::Lerp(position.y, posy, Time::deltaTime() * 15.0f);
     transform()->SetPosition(position);
 }
