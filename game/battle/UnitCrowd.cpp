@@ -62,7 +62,11 @@ void UnitCrowd::Refresh(int64_t step, const std::vector<Ref<AnimalBody>>& units,
     // offers, and callers check every entry's distance.
     const int64_t cap = std::max(kMinCells, kCellsPerUnit * static_cast<int64_t>(scratch_.size()));
     group_ = 1;
-    while (((maxX - minX) / group_ + 1) * ((maxZ - minZ) / group_ + 1) > cap) group_ *= 2;
+    // Counted in doubles: the spans of units flung very far would overflow as a product of integers.
+    const auto cells = [&] {
+        return static_cast<double>((maxX - minX) / group_ + 1) * static_cast<double>((maxZ - minZ) / group_ + 1);
+    };
+    while (cells() > static_cast<double>(cap)) group_ *= 2;
     originX_ = minX;
     originZ_ = minZ;
     width_ = (maxX - minX) / group_ + 1;
