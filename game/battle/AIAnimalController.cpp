@@ -15,7 +15,7 @@ constexpr int kDodgeAbove = 20;  // a roll of 0..99 above this side-steps: 79 %
 }  // namespace
 
 void AIAnimalController::Update() {
-    if (!CTools::fightStarted || !animal || !animal->readyToFight()) return;
+    if (!animal || !animal->readyToFight() || !CTools::fightStarted) return;
     const float now = Time::time();
     if (now > updateTime) Reconsider();
     if (now > attackCheckTime) TryAttack();

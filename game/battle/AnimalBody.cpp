@@ -129,7 +129,8 @@ int32_t AnimalBody::lifePerc() const {
 }
 
 bool AnimalBody::readyToFight() const {
-    return faction != factionType::none && IsSelectHead() && LifeState == LifeStateType::animated && isAlive();
+    // The unit's own fields first: the head is one pointer further away.
+    return faction != factionType::none && isAlive() && LifeState == LifeStateType::animated && IsSelectHead();
 }
 
 int32_t AnimalBody::GetUnitMass() const { return CTools::GetMass(this, selected_head.get()); }
@@ -345,6 +346,9 @@ void AnimalBody::EnableAnimationAndPlayIdle(bool flag) {
 }
 
 void AnimalBody::LateUpdate() {
+    // The settled fallen have nothing left to do; they are most of a late battle's units, so they
+    // return before the session's state is looked up.
+    if (fallenSettled_ && !isAlive()) return;
     if (CTools::timeStopped()) return;
     if (!isAlive()) {
         SettleFallen();
@@ -496,16 +500,18 @@ void AnimalBody::DoFlyAfterGetKilled(Vector3 _pos, float force) {
 // ---------------------------------------------------------------- height hold
 
 void AnimalBody::Update() {
-    if (CTools::timeStopped()) return;
+    // The unit's own state first: it costs less to read than the session's.
     if (LifeState != LifeStateType::animated || !isAlive()) return;
+    if (CTools::timeStopped()) return;
     HoldHeight();
     if (hasMoveTarget) Steer();
 }
 
 void AnimalBody::HoldHeight() {
-    if (!AlreadyEnable || !movementBody) return;
+    if (!AlreadyEnable) return;
     Vector3 position = transform()->position();
-    if (std::fabs(position.y - posy) <= 0.05f) return;
+    // The height first: the movement body is one pointer further away, and is rarely needed.
+    if (std::fabs(position.y - posy) <= 0.05f || !movementBody) return;
     position.y = Mathf::Lerp(position.y, posy, Time::deltaTime() * 15.0f);
     transform()->SetPosition(position);
 }
@@ -527,7 +533,7 @@ void AnimalBody::AddNoticeText(std::string text, int32_t fontSize) {
 }
 
 void AnimalBody::OnGUI() {
-    if (CTools::isPaused || !CTools::guiEnabled() || damageTextList.empty()) return;
+    if (damageTextList.empty() || CTools::isPaused || !CTools::guiEnabled()) return;
     DrawDamageTexts();
 }
 

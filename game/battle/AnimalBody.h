@@ -96,6 +96,8 @@ public:
     int32_t lifePerc() const;
     bool readyToFight() const;
     bool GetLifeState() const { return LifeState != LifeStateType::animated; }
+    // Alive, animated and walking on its own movement body: a unit that can stand in another.
+    bool onItsFeet() const { return LifeState == LifeStateType::animated && isAlive() && movementBody; }
     bool IsSelectHead() const { return static_cast<bool>(selected_head); }
     AnimalHead* GetSelectHead() const { return selected_head.get(); }
     MaterialType GetAnimalType() const { return animalType; }

@@ -39,10 +39,6 @@ AnimalBody* Possessed() {
 
 bool IsMultiplayer() { return GameModeManager::isMultiplayer(); }
 
-AnimalBody* UnitAtRoot(const Collider* collider) {
-    return collider->transform()->root()->gameObject()->GetComponent<AnimalBody>();
-}
-
 void ShowHitEffect(Vector3 position) {
     CTools* tools = CTools::instance();
     if (!tools || !tools->hitEffect) return;
@@ -95,8 +91,13 @@ Routine AnimalBody::AttackRoutine(float t) {
     co_await WaitForSeconds(kHitMoment * t);
 
     if (AnimalHead* head = selected_head.get()) {
+        const GameObject* previous = nullptr;
         for (Collider* collider : Physics::OverlapCapsule(head->GetUpPos(), head->GetDownPos(), head->attackRadius)) {
-            AnimalBody* victim = UnitAtRoot(collider);
+            // Another limb of the unit just turned down is turned down too.
+            const GameObject* root = collider->transform()->root()->gameObject();
+            if (root == previous) continue;
+            previous = root;
+            AnimalBody* victim = root->GetComponent<AnimalBody>();
             if (!isTargetCanBeAttacked(victim)) continue;
             if (BattleCameraLink* camera = GameService<BattleCameraLink>()) camera->LockOnHitTarget(victim, this);
             const Vector3 at = head->GetRealTransform()->position();

@@ -14,6 +14,7 @@
 #include "game/battle/UnitCrowd.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace bw {
@@ -31,8 +32,29 @@ constexpr float kProbeRadius = 0.5f;
 constexpr float kDeepShare = 0.5f;
 constexpr float kSlideSpeed = 2.0f;
 constexpr float kMinFootprint = 0.1f;
+// A squared distance above the squared limit times this is past the limit however the floats round.
+constexpr float kSurelyPast = 1.001f;
+constexpr size_t kLookAhead = 32;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+// The nearest of what is offered by distance, ties keeping the earlier. The root never shrinks as its
+// square grows, so a root is taken only of a square below the best one's; the choice is still made on
+// the distances themselves.
+template <class T>
+struct Nearest {
+    T* best = nullptr;
+    float distance = Mathf::Infinity;
+    float squared = Mathf::Infinity;
+    void Offer(T* candidate, float squaredDistance) {
+        if (!(squaredDistance < squared)) return;
+        const float d = std::sqrt(squaredDistance);
+        if (!(d < distance)) return;
+        best = candidate;
+        distance = d;
+        squared = squaredDistance;
+    }
+};
 }  // namespace
 
 void AnimalBody::MoveTo(Vector3 _pos) {
@@ -91,8 +113,8 @@ void AnimalBody::MoveStep(float s, Quaternion rotation) {
 }
 
 void AnimalBody::FixedUpdate() {
+    if (!onItsFeet()) return;
     if (CTools::timeStopped()) return;
-    if (LifeState != LifeStateType::animated || !isAlive() || !movementBody) return;
     footprint_ = MeasureFootprint();
     SlideOffOthers(Time::fixedDeltaTime());
     KeepOnPlayground();
@@ -102,16 +124,23 @@ float AnimalBody::MeasureFootprint() const {
     // The body is the collider nearest the unit's middle; legs, claws and the head reach past it and
     // may touch or overlap another unit's in a fight.
     const Vector3 middle = Flat(transform()->position());
-    const Collider* body = nullptr;
-    float nearest = Mathf::Infinity;
-    for (const auto& collider : currentColliders) {
-        if (!collider) continue;
-        const float d = Vector3::Distance(Flat(collider->worldCenter()), middle);
-        if (d < nearest) {
-            nearest = d;
-            body = collider.get();
+    Nearest<const Collider> nearest;
+    // Each collider is reached through its lifeline, and each lies apart in memory: the look-ups of a
+    // batch go first, in one short loop, so that their reads overlap instead of waiting in turn.
+    std::array<const Collider*, kLookAhead> batch;
+    for (size_t from = 0; from < currentColliders.size(); from += kLookAhead) {
+        const size_t to = std::min(currentColliders.size(), from + kLookAhead);
+        size_t count = 0;
+        for (size_t i = from; i < to; ++i) {
+            if (const Collider* c = currentColliders[i].get()) {
+                __builtin_prefetch(c->transform());
+                batch[count++] = c;
+            }
         }
+        for (size_t i = 0; i < count; ++i)
+            nearest.Offer(batch[i], (Flat(batch[i]->worldCenter()) - middle).sqrMagnitude());
     }
+    const Collider* body = nearest.best;
     if (!body) return kMinFootprint;
     const PrimitiveShape shape = body->shape();
     const Vector3 size = body->transform()->lossyScale();
@@ -127,9 +156,15 @@ void AnimalBody::SlideOffOthers(float dt) {
     const Vector3 here = Flat(movementBody->position());
     UnitCrowd& crowd = World::Current().State<UnitCrowd>();
     crowd.Refresh(World::Current().clock().fixedTicks, CTools::aliveAnimals, kDeepShare);
+    const std::vector<const UnitCrowd::Entry*>& near = crowd.Near(here.x, here.z);
+    // The neighbours lie apart in memory: asking for them all first lets those reads overlap.
+    for (const UnitCrowd::Entry* other : near) {
+        __builtin_prefetch(other->unit);
+        __builtin_prefetch(other->place);
+    }
     bool seenSelf = false;
     Vector3 push = Vector3::zero;
-    for (const UnitCrowd::Entry* other : crowd.Near(here.x, here.z)) {
+    for (const UnitCrowd::Entry* other : near) {
         if (other->unit == this) {
             seenSelf = true;
             continue;
@@ -138,10 +173,13 @@ void AnimalBody::SlideOffOthers(float dt) {
         if (other->index >= CTools::aliveAnimals.size() || CTools::aliveAnimals[other->index].get() != other->unit)
             continue;
         const AnimalBody* unit = CTools::aliveAnimals[other->index].get();
-        if (unit->LifeState != LifeStateType::animated || !unit->isAlive() || !unit->movementBody) continue;
+        if (!unit->onItsFeet()) continue;
         const Vector3 away = here - Flat(unit->transform()->position());
-        const float d = away.magnitude();
         const float limit = kDeepShare * (footprint_ + unit->footprint_);
+        const float squared = away.sqrMagnitude();
+        // Most neighbours are well clear and need no root; the close calls take the exact test.
+        if (squared > limit * limit * kSurelyPast) continue;
+        const float d = std::sqrt(squared);
         if (d >= limit) continue;
         if (d > 0.01f) {
             push += away / d * (limit - d);
@@ -174,8 +212,12 @@ void AnimalBody::CheckPath(Vector3 direction) {
         transform()->position() + transform()->up() * kProbeHeight + direction.normalized() * kProbeAhead;
     _num = 0;
     animalBody = nullptr;
+    const GameObject* previous = nullptr;
     for (Collider* collider : Physics::OverlapSphere(centre, kProbeRadius)) {
         GameObject* root = collider->transform()->root()->gameObject();
+        // A unit's limbs come in runs; another limb of the one just looked at changes nothing.
+        if (root == previous) continue;
+        previous = root;
         if (root == gameObject()) continue;
         if (!readyToFight()) return;
         AnimalBody* unit = root->GetComponent<AnimalBody>();
@@ -192,18 +234,13 @@ void AnimalBody::CheckPath(Vector3 direction) {
 }
 
 AnimalBody* AnimalBody::GetAliveAnimalInRange() const {
-    AnimalBody* nearest = nullptr;
-    float best = Mathf::Infinity;
+    Nearest<AnimalBody> nearest;
     const Vector3 here = transform()->position();
-    for (const auto& unit : CTools::aliveAnimals) {
-        if (!unit || !unit->IsReadyFight(this)) continue;
-        const float d = Vector3::Distance(here, unit->transform()->position());
-        if (d < best) {
-            best = d;
-            nearest = unit.get();
-        }
+    for (const auto& ref : CTools::aliveAnimals) {
+        AnimalBody* unit = ref.get();
+        if (unit && unit->IsReadyFight(this)) nearest.Offer(unit, (here - unit->transform()->position()).sqrMagnitude());
     }
-    return nearest;
+    return nearest.best;
 }
 
 }  // namespace bw
