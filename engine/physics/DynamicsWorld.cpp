@@ -276,10 +276,11 @@ void DynamicsWorld::SolveSpread(const btContactSolverInfo& solverInfo) {
     });
 
     ++spreadSolves_;
-    while (static_cast<int>(solvers_.size()) < pool_->threads())
+    while (static_cast<int>(solvers_.size()) < pool_->threads() - 1)
         solvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
     pool_->ParallelFor(jobs, jobs, [&](int, int begin, int end, int worker) {
-        btSequentialImpulseConstraintSolver& with = worker == 0 ? solver : *solvers_[static_cast<size_t>(worker)];
+        btSequentialImpulseConstraintSolver& with =
+            worker == 0 ? solver : *solvers_[static_cast<size_t>(worker) - 1];
         for (int k = begin; k < end; ++k) {
             const auto j = static_cast<size_t>(jobOrder_[static_cast<size_t>(k)]);
             for (int i = jobStart_[j]; i < jobStart_[j + 1]; ++i) solve(with, jobBatches_[static_cast<size_t>(i)]);

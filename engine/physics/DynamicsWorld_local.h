@@ -73,7 +73,8 @@ private:
 
     WorkerPool* pool_ = nullptr;
     uint64_t spreadSolves_ = 0;
-    std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;  // one per thread past the caller's
+    // One per thread past the caller's, which uses the world's own: worker w solves with solvers_[w - 1].
+    std::vector<std::unique_ptr<btSequentialImpulseConstraintSolver>> solvers_;
     SolverBatches batches_;
     struct Touch {
         const btCollisionObject* object;
